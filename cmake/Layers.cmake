@@ -7,6 +7,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
                     -fPIC -pthread -fmacro-prefix-map=${CMAKE_SOURCE_DIR}/= "SHELL:-Xclang -fno-pch-timestamp")
+# The standard library's own stable_sort trips this warning.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -pthread)
 include_directories(${CMAKE_SOURCE_DIR})
 
