@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "Platform/Base/Format.h"
+#include "Scripts/Core/UIBind/DataEventSet.h"
+#include "Scripts/Core/UIBind/DynamicDataSet.h"
+
+namespace Tamberlis {
+namespace {
+
+using testing::ElementsAre;
+
+struct Sample : DataSet {
+    Member<std::string> Title{this, "Title"};
+    Member<int> count{this, "count"};
+    Member<float> Ratio{this, "Ratio"};
+    Member<Vector2> Place{this, "Place"};
+    Member<Ref<Sample>> Next{this, "Next"};
+    Member<Object> Any{this, "Any"};
+};
+
+struct DataSets : testing::Test {
+    void SetUp() override {
+        for (const std::string& key : set->Keys()) {
+            bindings.BindHandler(*set, key, [this](DataCell<>& cell, const Object& value) {
+                if (!cell.IsBinding) heard.push_back(cell.Key + "=" + (value.HasValue() ? value.ToString() : "none"));
+            });
+        }
+    }
+
+    Ref<Sample> set = New<Sample>();
+    DataEventSet bindings;
+    std::vector<std::string> heard;
+};
+
+TEST_F(DataSets, AnnounceOnlyRealChanges) {
+    set->count = 0;
+    set->Title = "";
+    set->Place = {1e-6f, 0};
+    set->Next = nullptr;
+    EXPECT_TRUE(heard.empty());
+
+    set->Title = nullptr;
+    set->Title = "";
+    set->Ratio = NAN;
+    set->Ratio = NAN;
+    set->count += 2;
+    set->Any = Object(7u);
+    EXPECT_THAT(heard, ElementsAre("Title=none", "Title=", "Ratio=NaN", "Ratio=NaN", "count=2", "Any=7"));
+    EXPECT_TRUE(set->Title == "" && set->count == 2 && !set->Next);
+    EXPECT_EQ(Format("{0}{1}", set->count, set->Title), "2");
+}
+
+TEST_F(DataSets, AreReachedByExactNameAndType) {
+    EXPECT_THAT(set->Keys(), ElementsAre("Any", "count", "Next", "Place", "Ratio", "Title"));
+    EXPECT_THROW(set->Set("Count", 1), KeyNotFound);
+    EXPECT_THROW(set->Set("count", 1u), InvalidCast);
+    EXPECT_THROW(set->Set("count", {}), NullReference);
+    EXPECT_THROW(set->Set("Next", New<DynamicDataSet>()), InvalidCast);
+    EXPECT_TRUE(heard.empty());
+
+    set->Set("Next", New<Sample>());
+    EXPECT_EQ(set->Get<Ref<DataSet>>("Next").get(), set->Next().get());
+}
+
+TEST_F(DataSets, DelayScopesKeepEveryChangeInOrderUntilTheOutermostCloses) {
+    {
+        auto outer = set->DelaySendBindEvent();
+        set->count = 1;
+        set->RefreshData({{"Title", "a"}, {"count", 0}});
+        set->SendBindEvent("Ratio");
+        EXPECT_THAT(heard, ElementsAre("Ratio=0"));
+    }
+    EXPECT_THAT(heard, ElementsAre("Ratio=0", "count=1", "Title=a", "count=0"));
+}
+
+TEST_F(DataSets, AFailedRefreshStillDeliversWhatItChanged) {
+    EXPECT_THROW(set->RefreshData({{"count", 1}, {"Missing", 2}}), KeyNotFound);
+    set->count = 2;
+    EXPECT_THAT(heard, ElementsAre("count=1", "count=2"));
+}
+
+TEST_F(DataSets, BridgesAndTypedHandlersFollowUntilDisposed) {
+    Sample copy;
+    int last = -1;
+    set->count = 3;
+    bindings.BindBridge(*set, "count", copy, "count");
+    bindings.BindHandler(copy, &Sample::count, [&](auto&, int value) { last = value; });
+    EXPECT_EQ(last, 3);
+    set->count = 4;
+    bindings.Dispose();
+    set->count = 5;
+    EXPECT_EQ(last, 4);
+}
+
+} // namespace
+} // namespace Tamberlis
