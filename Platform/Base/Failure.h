@@ -22,6 +22,10 @@ struct InvalidOperation : Failure {
     explicit InvalidOperation(const std::string& message = "The operation is not valid now.") : Failure(message) {}
 };
 
+struct ObjectDisposed : InvalidOperation {
+    explicit ObjectDisposed(const std::string& name) : InvalidOperation("Cannot use a disposed object: " + name) {}
+};
+
 struct NotSupported : Failure {
     explicit NotSupported(const std::string& message = "The operation is not supported.") : Failure(message) {}
 };
@@ -43,6 +47,7 @@ struct ArgumentNull : ArgumentError {
 struct ArgumentOutOfRange : ArgumentError {
     explicit ArgumentOutOfRange(const std::string& name)
         : ArgumentError("Argument is out of range: " + name), Name(name) {}
+    ArgumentOutOfRange(const std::string& name, const std::string& message) : ArgumentError(message), Name(name) {}
     std::string Name;
 };
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Tools/Pack/Job.h"
+
+namespace Tamberlis::Pack {
+
+/// "Texts/Func.txt" becomes the text resource "Res/Others/Func.txt".
+void PackText(Job& job);
+
+/// The source becomes the app file of the same path in lower case.
+void CopyFile(Job& job);
+
+} // namespace Tamberlis::Pack

@@ -1,0 +1,17 @@
+#include "Tools/Pack/Steps.h"
+
+#include "Tools/Pack/PlainSteps.h"
+#include "Tools/Pack/Sound/SoundSteps.h"
+
+namespace Tamberlis::Pack {
+
+std::vector<Step> ContentSteps() {
+    return {
+        {"BuiltIn", ".mixer", PackMixer},
+        {"Server", ".toml", CopyFile},
+        {"Sounds", ".score", PackSound},
+        {"Texts", ".txt", PackText},
+    };
+}
+
+} // namespace Tamberlis::Pack
