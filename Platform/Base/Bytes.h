@@ -47,7 +47,8 @@ constexpr int32_t FileMagic(const char (&letters)[5]) {
 /// A quick 64-bit hash (FNV-1a) that tells changed or damaged data; it is no defence against forgery.
 inline uint64_t Checksum(ByteView bytes) {
     uint64_t hash = 0xCBF29CE484222325;
-    for (uint8_t byte : bytes) hash = (hash ^ byte) * 0x100000001B3;
+    for (const uint8_t *at = bytes.data(), *end = at + bytes.size(); at != end; ++at)
+        hash = (hash ^ *at) * 0x100000001B3;
     return hash;
 }
 
