@@ -2,15 +2,14 @@
 
 #include "Tools/Pack/PlainSteps.h"
 #include "Tools/Pack/Sound/SoundSteps.h"
+#include "Tools/Pack/Tables/TableStep.h"
 
 namespace Tamberlis::Pack {
 
 std::vector<Step> ContentSteps() {
     return {
-        {"BuiltIn", ".mixer", PackMixer},
-        {"Server", ".toml", CopyFile},
-        {"Sounds", ".score", PackSound},
-        {"Texts", ".txt", PackText},
+        {"BuiltIn", ".mixer", PackMixer}, {"Server", ".toml", CopyFile}, {"Sounds", ".score", PackSound},
+        {"Tables", ".toml", PackTable},   {"Texts", ".txt", PackText},
     };
 }
 
