@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Tamberlis {
+
+/// The app's Android code, which holds the account SDKs. It answers later, on the main thread, with one JSON text.
+class AndroidLayer {
+public:
+    using Receiver = std::function<void(const std::string& message)>;
+
+    virtual ~AndroidLayer() = default;
+
+    /// Calls a static method of a class.
+    virtual void CallStatic(const std::string& className, const std::string& method,
+                            const std::vector<std::string>& arguments) = 0;
+    /// Calls a method without arguments on the object that a static field of a class holds.
+    virtual void CallOnField(const std::string& className, const std::string& field, const std::string& method) = 0;
+
+    void SetReceiver(Receiver value) { receiver = std::move(value); }
+
+protected:
+    void Deliver(const std::string& message) const {
+        if (receiver) receiver(message);
+    }
+
+private:
+    Receiver receiver;
+};
+
+} // namespace Tamberlis
