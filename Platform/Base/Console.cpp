@@ -27,6 +27,16 @@ void WriteToStandardError(Severity severity, const std::string& line) {
     std::fprintf(stderr, "%s%s\n", prefix, line.c_str());
 }
 
+std::string Describe(const std::exception& error) {
+    const std::string text = TypeName(typeid(error)) + ": " + error.what();
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& cause) {
+        return text + " <- " + Describe(cause);
+    }
+    return text;
+}
+
 } // namespace
 
 void Console::Write(Severity severity, const std::string& line) {
@@ -42,7 +52,7 @@ void Console::Unobserved(std::exception_ptr failure) {
         std::rethrow_exception(failure);
     } catch (const OperationCanceled&) {
     } catch (const std::exception& error) {
-        Error("Unobserved " + TypeName(typeid(error)) + ": " + error.what());
+        Error("Unobserved " + Describe(error));
     }
 }
 

@@ -154,7 +154,7 @@ std::optional<double> FrameLoop::TimeToNextFrame() {
     std::optional<double> soonest;
     for (const Timer& timer : loop.Timers) {
         const double speed = timer.Kind == TimeKind::Game ? loop.Scale : 1;
-        if (speed <= 0) continue;
+        if (speed <= 0 || std::isinf(timer.Due)) continue;
         const double wait = std::max(0.0, (timer.Due - Time(timer.Kind)) / speed);
         soonest = std::min(wait, soonest.value_or(wait));
     }
