@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Platform/Base/Object.h"
 #include "Platform/Scene/ComponentKinds.h"
 #include "Scripts/Core/UI/PanelConfig.h"
 
