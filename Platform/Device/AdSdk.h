@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "Platform/Base/Ref.h"
+#include "Platform/Base/RunState.h"
+
 namespace Tamberlis {
 
 /// What the advertising SDK tells about the advertisement that a callback concerns.
@@ -51,6 +54,9 @@ struct InterstitialListener {
 class AdSdk {
 public:
     using Extras = std::map<std::string, std::string>;
+
+    /// The SDK of this run; the app sets it before it starts.
+    static Ref<AdSdk>& Current() { return RunState<Ref<AdSdk>>(); }
 
     virtual ~AdSdk() = default;
 

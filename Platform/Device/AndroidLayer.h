@@ -4,12 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Base/Ref.h"
+#include "Platform/Base/RunState.h"
+
 namespace Tamberlis {
 
 /// The app's Android code, which holds the account SDKs. It answers later, on the main thread, with one JSON text.
 class AndroidLayer {
 public:
     using Receiver = std::function<void(const std::string& message)>;
+
+    /// The layer of this run; the app sets it before it starts.
+    static Ref<AndroidLayer>& Current() { return RunState<Ref<AndroidLayer>>(); }
 
     virtual ~AndroidLayer() = default;
 

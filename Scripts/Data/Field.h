@@ -16,6 +16,14 @@ using SharedArray = Ref<Array<T>>;
 template <class Key, class Value>
 using SharedMap = Ref<OrderedMap<Key, Value>>;
 
+/// The list under the key, which is made when it is missing.
+template <class Key, class T>
+List<T>& ListUnder(OrderedMap<Key, SharedList<T>>& lists, const Key& key) {
+    auto& list = lists[key];
+    if (!list) list = New<List<T>>();
+    return *list;
+}
+
 /// A member of one of the user's data sets. A collection starts empty, not null; a nested set starts null.
 template <class T>
 class Field : public Member<T> {

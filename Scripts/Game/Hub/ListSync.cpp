@@ -1,0 +1,126 @@
+#include "Scripts/Game/Hub/ListSync.h"
+
+#include <map>
+#include <string>
+
+#include "Platform/Base/Clock.h"
+#include "Platform/Base/Console.h"
+#include "Platform/Base/RunState.h"
+#include "Scripts/Core/Events/EventManager.h"
+#include "Scripts/Game/Hub/DataSetManager.h"
+#include "Scripts/Game/Network/NetworkManager.h"
+#include "Scripts/Game/PanelEventHandlerId.h"
+
+namespace Tamberlis::inline Logic {
+namespace {
+
+struct Lists {
+    std::map<std::string, Ref<ListSync>> ByName;
+};
+
+Ref<ListSync> Named(const std::string& name, std::function<Task<>()> pull) {
+    auto& sync = RunState<Lists>().ByName[name];
+    if (!sync) sync = New<ListSync>(std::move(pull));
+    return sync;
+}
+
+Task<> RefreshFixedRecords() {
+    co_await NetworkManager::PullFixedReceipts();
+    EventManager::Send(PanelEventHandlerId::RecordListRefresh);
+}
+
+/// A reply that cannot be read says as little about the change as a lost one.
+Task<ChangeResult> UncertainIfUnreadable(Task<ChangeResult> change) {
+    try {
+        co_return co_await change;
+    } catch (const OperationCanceled&) {
+        throw;
+    } catch (const Failure&) {
+        Console::Unobserved(std::current_exception());
+    }
+    co_return {ChangeResult::Uncertain};
+}
+
+} // namespace
+
+Ref<ListSync> ListSync::Month(DateTime month) {
+    return Named(MonthKey(month), [month] { return NetworkManager::PullReceipts(month); });
+}
+
+Ref<ListSync> ListSync::FixedRecords() {
+    return Named("fixed", RefreshFixedRecords);
+}
+
+Ref<ListSync> ListSync::Banks() {
+    return Named("banks", NetworkManager::PullBankCards);
+}
+
+Ref<ListSync> ListSync::Invests() {
+    return Named("invests", NetworkManager::PullInvestCards);
+}
+
+void ListSync::ForgetAll() {
+    RunState<Lists>().ByName.clear();
+}
+
+Task<bool> ListSync::Ensure() {
+    if (isTrue) co_return true;
+    if (!pulling.IsPending()) pulling = PullAndReport();
+    const auto shared = pulling;
+    co_await shared;
+    co_return isTrue;
+}
+
+void ListSync::Doubt() {
+    isTrue = false;
+    ++revision;
+}
+
+void ListSync::MarkPulled() {
+    isTrue = true;
+    ++pulls;
+    pulledOn = Clock::Today();
+}
+
+Task<std::unique_ptr<ListSync::Claim>> ListSync::ClaimPositions(int day) {
+    if (claimedDays.contains(day)) co_return nullptr;
+    auto claim = std::make_unique<Claim>(Share(*this), day);
+    const bool wasInDoubt = !isTrue && pulls > 0;
+    if (!co_await Ensure() || wasInDoubt) co_return nullptr;
+    co_return claim;
+}
+
+Task<ListSync::Outcome> ListSync::Settle(Task<ChangeResult> change) {
+    const int pullsBefore = pulls;
+    const auto result = co_await UncertainIfUnreadable(change);
+    if (result.Value == ChangeResult::Refused) co_return Failed;
+    ++revision;
+    if (result && pulls == pullsBefore) co_return ApplyLocally;
+    Doubt();
+    co_await Ensure();
+    co_return result ? Repulled : Failed;
+}
+
+Task<ListSync::Outcome> ListSync::SettleAppend(Task<ChangeResult> change) {
+    return Settle(InOrder(change));
+}
+
+Task<ChangeResult> ListSync::InOrder(Task<ChangeResult> change) {
+    const int number = ++appendsSent;
+    const auto result = co_await change;
+    // Being overtaken counts as a pull: either way the local list is no longer the one that this change extends.
+    if (result && std::exchange(lastAppendAccepted, std::max(number, lastAppendAccepted)) > number) ++pulls;
+    co_return result;
+}
+
+Task<> ListSync::PullAndReport() {
+    try {
+        co_await pull();
+    } catch (const OperationCanceled&) {
+        throw;
+    } catch (const Failure&) {
+        Console::Unobserved(std::current_exception());
+    }
+}
+
+} // namespace Tamberlis::inline Logic
