@@ -39,8 +39,9 @@ int64_t DayOfMonth(Day day) {
 }
 
 std::optional<Day> ParseDay(std::string_view text) {
-    if (text.size() != 8 || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+    if (text.size() != 8 || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
+    }
     const int digits = std::stoi(std::string(text));
     const auto date = Date(digits / 10000, digits / 100 % 100, digits % 100);
     return date.ok() && date.year() >= year(1) ? std::optional(ToDay(date)) : std::nullopt;

@@ -15,8 +15,9 @@ constexpr size_t LargestBody = size_t{1} << 20;
 std::unique_ptr<httplib::Server> MakeServer(const HttpSettings& settings) {
     if (settings.Certificate.empty()) return std::make_unique<httplib::Server>();
     auto server = std::make_unique<httplib::SSLServer>(settings.Certificate.c_str(), settings.Key.c_str());
-    if (!server->is_valid())
+    if (!server->is_valid()) {
         throw IOError("Cannot use the certificate " + settings.Certificate.string() + " with its key");
+    }
     return server;
 }
 

@@ -70,8 +70,9 @@ private:
         Awards options;
         for (const Goods& goods : catalog.AllGoods()) {
             if (goods.OnSale && ItemId::Kind(goods.Id) == firstDigit && goods.Kind != GoodsKind::Exchange &&
-                goods.Kind != GoodsKind::Room)
+                goods.Kind != GoodsKind::Room) {
                 options.push_back({goods.Id, 1});
+            }
         }
         return options;
     }

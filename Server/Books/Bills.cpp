@@ -45,9 +45,10 @@ Reply PullBills(Call& call) {
         Reply entries = EntriesOf(call, *day);
         const auto note =
             call.Db.Find("SELECT note, sticker FROM day_notes WHERE account = ? AND day = ?", call.Account, *day);
-        if (note || !entries.empty())
+        if (note || !entries.empty()) {
             days[date] = {
                 {"arr", std::move(entries)}, {"text", note ? note->Text(0) : ""}, {"tiezhi", note ? note->Int(1) : 0}};
+        }
     }
     return days;
 }

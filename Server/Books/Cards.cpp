@@ -55,13 +55,14 @@ Reply PullCards(Call& call) {
     Reply cards = Reply::array();
     for (const Row& row :
          call.Db.Run("SELECT kind, name, cents, booked, is_default, stamp FROM cards WHERE account = ? ORDER BY id",
-                     call.Account))
+                     call.Account)) {
         cards.push_back({{"Type", row.Int(0)},
                          {"Name", row.Text(1)},
                          {"Money", ToYuan(row.Int(2))},
                          {"SumMoney", ToYuan(row.Int(3))},
                          {"Default", row.Int(4) != 0},
                          {"t", row.Int(5)}});
+    }
     return cards;
 }
 
@@ -84,13 +85,14 @@ Reply PullInvestments(Call& call) {
     Reply investments = Reply::array();
     for (const Row& row :
          call.Db.Run("SELECT kind, name, buy_price, price, units, stamp FROM investments WHERE account = ? ORDER BY id",
-                     call.Account))
+                     call.Account)) {
         investments.push_back({{"Type", row.Int(0)},
                                {"Name", row.Text(1)},
                                {"BuyPrice", row.Real(2)},
                                {"CurrentPrice", row.Real(3)},
                                {"Amount", row.Int(4)},
                                {"t", row.Int(5)}});
+    }
     return investments;
 }
 

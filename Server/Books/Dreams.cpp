@@ -37,9 +37,10 @@ std::vector<TrackedDream> DreamsOf(const Call& call) {
     std::vector<TrackedDream> dreams;
     for (const Row& row : call.Db.Run("SELECT slot, title, goal, initial, set_at, target_at, reached_at FROM dreams "
                                       "WHERE account = ? ORDER BY slot",
-                                      call.Account))
+                                      call.Account)) {
         dreams.push_back(
             Track(call, {row.Int(0), row.Text(1), row.Int(2), row.Int(3), row.Int(4), row.Int(5), row.Int(6)}));
+    }
     return dreams;
 }
 
@@ -94,8 +95,9 @@ Reply PullDreams(Call& call) {
     Reply dreams = Reply::object();
     for (auto [dream, progress] : DreamsOf(call)) {
         // The app celebrates only a dream reached today, so one that it has not shown yet is offered again each day.
-        if (progress.State == DreamState::Reached && call.DayOf(dream.ReachedAt) < call.Today)
+        if (progress.State == DreamState::Reached && call.DayOf(dream.ReachedAt) < call.Today) {
             dream.ReachedAt = call.Now;
+        }
         dreams[std::to_string(dream.Slot)] = DreamJson(call, dream, progress);
     }
     return dreams;
@@ -104,8 +106,9 @@ Reply PullDreams(Call& call) {
 Reply PullDreamReports(Call& call) {
     Reply reports = Reply::array();
     for (const Row& row :
-         call.Db.Run("SELECT json FROM dream_reports WHERE account = ? ORDER BY id DESC", call.Account))
+         call.Db.Run("SELECT json FROM dream_reports WHERE account = ? ORDER BY id DESC", call.Account)) {
         reports.push_back(Reply::parse(row.Text(0)));
+    }
     return reports;
 }
 

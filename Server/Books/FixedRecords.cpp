@@ -22,8 +22,9 @@ std::vector<FixedRecord> RecordsOf(const Call& call) {
     std::vector<FixedRecord> records;
     for (const Row& row : call.Db.Run("SELECT label, cents, remark, unnecessary, record_time, id, day_of_month, stamp "
                                       "FROM fixed_records WHERE account = ? ORDER BY day_of_month, id",
-                                      call.Account))
+                                      call.Account)) {
         records.push_back({Entry::FromRow(row), row.Int(5), row.Int(6), row.Int(7)});
+    }
     return records;
 }
 
@@ -53,15 +54,17 @@ void BookDueFixedRecords(const Call& call) {
 
 Cents MonthlyFixedBalance(const Call& call) {
     Cents balance = 0;
-    for (const FixedRecord& record : RecordsOf(call))
+    for (const FixedRecord& record : RecordsOf(call)) {
         balance += Ledger::SignOf(call, record.Content.Label) * record.Content.Money;
+    }
     return balance;
 }
 
 Reply PullFixedRecords(Call& call) {
     Reply days = Reply::object();
-    for (const FixedRecord& record : RecordsOf(call))
+    for (const FixedRecord& record : RecordsOf(call)) {
         days[std::to_string(record.DayOfMonth)].push_back(record.Content.ToJson(record.Stamp, record.Id));
+    }
     return days;
 }
 

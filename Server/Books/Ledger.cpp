@@ -92,8 +92,9 @@ void Ledger::AddGenerated(const Call& call, Day day, const Entry& entry, int64_t
 void Ledger::Reveal(const Call& call, Day day) {
     const auto hidden = call.Db.Run("SELECT id FROM entries WHERE account = ? AND day = ? AND place = 0 ORDER BY id",
                                     call.Account, day);
-    for (const Row& entry : hidden)
+    for (const Row& entry : hidden) {
         call.Db.Run("UPDATE entries SET place = ? WHERE id = ?", NextPlace(call, day), entry.Int(0));
+    }
 }
 
 void Ledger::Replace(const Call& call, int64_t id, const Entry& entry) {

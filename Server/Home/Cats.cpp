@@ -51,9 +51,10 @@ std::vector<Cat> CatsOf(const Call& call) {
     for (const Row& row :
          call.Db.Run("SELECT cats.id, kind, name, adopted, wish, wish_day, kind = accounts.cat FROM cats "
                      "JOIN accounts ON accounts.id = account WHERE account = ? ORDER BY cats.id",
-                     call.Account))
+                     call.Account)) {
         cats.push_back({row.Int(0), call.Tables.Cats.At(row.Id(1)), row.Text(2), row.Int(3), row.Id(4), row.Int(5),
                         row.Int(6) != 0});
+    }
     return cats;
 }
 

@@ -39,8 +39,9 @@ std::vector<Stack> StacksOf(const Call& call) {
     std::vector<Stack> stacks;
     for (const Row& row : call.Db.Run(
              "SELECT id, item, amount, received_total, received_at, worn_by FROM stacks WHERE account = ? ORDER BY id",
-             call.Account))
+             call.Account)) {
         stacks.push_back({row.Int(0), row.Id(1), row.Int(2), row.Int(3), row.Int(4), row.Int(5)});
+    }
     return stacks;
 }
 

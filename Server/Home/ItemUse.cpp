@@ -57,8 +57,9 @@ int64_t MakeRoomFor(const Call& call, uint32_t piece, const Cat& cat) {
                 std::ranges::count(call.Game.EarlyClothesSets, ItemId::Group(piece)) != 0,
             Refusal::TooEarlyForClothes);
     for (const Stack& worn : StacksOf(call)) {
-        if (worn.WornBy == cat.Id && call.Tables.SlotOf(worn.Item) == call.Tables.SlotOf(piece))
+        if (worn.WornBy == cat.Id && call.Tables.SlotOf(worn.Item) == call.Tables.SlotOf(piece)) {
             SetWearer(call, worn, 0);
+        }
     }
     return cat.Id;
 }

@@ -17,9 +17,10 @@ uint32_t RequestedItem(const Call& call, const char* key, GoodsKind kind) {
 Reply PullRoom(Call& call) {
     const int64_t room = call.Db.Number("SELECT room FROM accounts WHERE id = ?", call.Account);
     Reply parts = Reply::array();
-    for (const Row& row :
-         call.Db.Run("SELECT part FROM placed_parts WHERE account = ? AND room = ? ORDER BY slot", call.Account, room))
+    for (const Row& row : call.Db.Run("SELECT part FROM placed_parts WHERE account = ? AND room = ? ORDER BY slot",
+                                      call.Account, room)) {
         parts.push_back(std::to_string(row.Int(0)));
+    }
     return {{"room", std::to_string(room)}, {"addons", std::move(parts)}};
 }
 
@@ -31,9 +32,10 @@ Reply ChangeRoom(Call& call) {
 }
 
 Reply ChangeRoomPart(Call& call) {
-    if (call.Body.Has("b"))
+    if (call.Body.Has("b")) {
         call.Db.Run("DELETE FROM placed_parts WHERE account = ? AND part = ?", call.Account,
                     RequestedItem(call, "b", GoodsKind::RoomPart));
+    }
     if (call.Body.Has("a")) {
         const uint32_t part = RequestedItem(call, "a", GoodsKind::RoomPart);
         Require(Owns(call, part), Refusal::NotOwned);

@@ -48,9 +48,10 @@ Reply PullShop(Call& call) {
     Reply offers = Reply::array();
     for (const Goods& goods : call.Tables.AllGoods()) {
         if (goods.Kind != GoodsKind::Currency) offers.push_back(OfferJson(call, goods));
-        if (goods.Kind == GoodsKind::Supply)
+        if (goods.Kind == GoodsKind::Supply) {
             limits[std::to_string(ItemId::Kind(goods.Id) * 100)].push_back(
                 {goods.Id, call.Tables.Items.At(goods.Id).ShopAmount, Purchases(call, goods.Id).Today()});
+        }
     }
     return {{"today", std::move(limits)}, {"list", std::move(offers)}};
 }
@@ -65,8 +66,9 @@ Reply Buy(Call& call) {
     Pay(call, {goods->Price.Item, goods->Price.Amount * count});
     Grant(call, {{goods->Id, count}});
 
-    if (goods->Kind == GoodsKind::Exchange)
+    if (goods->Kind == GoodsKind::Exchange) {
         return {{"id", goods->Id}, {"Amount", goods->Worth.Amount * count}, {"Separate", goods->Worth.Item}};
+    }
     return goods->Kind == GoodsKind::Cat ? CatJson(call, CatsOf(call).back()) : StackJson(call, StacksOf(call).back());
 }
 

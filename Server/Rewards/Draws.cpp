@@ -41,8 +41,9 @@ Reply LuckyDraw(Call& call) {
     const int64_t count = mode == 1 ? 1 : 10;
     Pay(call, {Tickets, count});
     Awards awards;
-    for (int64_t draw = 1; draw <= count; ++draw)
+    for (int64_t draw = 1; draw <= count; ++draw) {
         awards.push_back(Draw(call, draw == 10 ? call.Game.TenthPrizes : call.Game.DrawPrizes));
+    }
     return {{"a", mode}, {"b", Texts(awards)}, {"Separate", Grant(call, awards)}};
 }
 

@@ -28,8 +28,9 @@ SqlValue ReadColumn(sqlite3_stmt* statement, int column) {
 
 Row ReadRow(sqlite3_stmt* statement) {
     Row row;
-    for (int column = 0; column < sqlite3_column_count(statement); ++column)
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
         row.Values.push_back(ReadColumn(statement, column));
+    }
     return row;
 }
 
@@ -60,8 +61,9 @@ void Database::SetCheckpointOnClose(bool on) {
 }
 
 void Database::RollBack() noexcept {
-    if (sqlite3_get_autocommit(connection.get()) == 0)
+    if (sqlite3_get_autocommit(connection.get()) == 0) {
         sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
 }
 
 std::vector<Row> Database::Execute(Sql sql, const std::vector<SqlValue>& parameters) {

@@ -72,8 +72,9 @@ bool Inspect(Database& database) {
     if (database.Find("PRAGMA quick_check(1)").value().Text(0) != "ok") throw DatabaseError("it is damaged");
     const int64_t version = database.Number("PRAGMA user_version");
     const bool empty = version == 0 && database.Number("SELECT count(*) FROM sqlite_schema") == 0;
-    if (!empty && version != Version)
+    if (!empty && version != Version) {
         throw DatabaseError(fmt::format("it has version {}, and this program reads version {}", version, Version));
+    }
     return empty;
 }
 
@@ -95,8 +96,9 @@ Database Open(const std::filesystem::path& file) {
 } // namespace
 
 Database OpenDatabase(const std::filesystem::path& folder) {
-    if (std::filesystem::create_directories(folder))
+    if (std::filesystem::create_directories(folder)) {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    }
     const auto file = folder / "server.db";
     try {
         return Open(file);
