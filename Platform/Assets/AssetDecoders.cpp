@@ -3,6 +3,8 @@
 #include "Platform/Assets/AudioClip.h"
 #include "Platform/Assets/AudioMixer.h"
 #include "Platform/Assets/TextAsset.h"
+#include "Platform/Graphics/SpriteAtlas.h"
+#include "Platform/Scene/LayoutScene.h"
 
 namespace Tamberlis {
 namespace {
@@ -17,9 +19,8 @@ constexpr Decoder DecoderOf{T::Kind, [](const AssetData& data) -> Ref<Asset> { r
 
 /// Every kind of asset.
 constexpr Decoder Decoders[] = {
-    DecoderOf<AudioClip>,
-    DecoderOf<AudioMixer>,
-    DecoderOf<TextAsset>,
+    DecoderOf<AudioClip>, DecoderOf<AudioMixer>,  DecoderOf<LayoutScene>,
+    DecoderOf<Prefab>,    DecoderOf<SpriteAtlas>, DecoderOf<TextAsset>,
 };
 
 } // namespace

@@ -46,6 +46,8 @@ public:
 
     /// The object, or null when there is none or it is gone.
     T* Get() const { return life.expired() ? nullptr : object; }
+    /// Whether it named an object that has since gone.
+    bool IsGone() const { return object && life.expired(); }
     explicit operator bool() const { return Get() != nullptr; }
 
     T* operator->() const {

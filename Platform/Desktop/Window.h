@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "Platform/Scene/Listeners.h"
-
 namespace Tamberlis::Desktop {
 
 /// The app's window. Make it before any text is set or picture decoded, which would choose to run without a display.
@@ -14,12 +12,8 @@ public:
     explicit Window(const std::string& title);
     ~Window();
 
-    /// True when it is minimised or hidden, false when it is back.
-    Listeners<bool> PauseChanged;
-    Listeners<bool> FocusChanged;
-
     /// Shows the scene and runs the frame loop, asleep while nothing is due, until the window is closed, Close is
-    /// called or the process is asked to end.
+    /// called or the process is asked to end. It tells Lifecycle of pause, focus and, before it returns, quitting.
     void Run();
     void Close();
 

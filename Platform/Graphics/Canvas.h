@@ -50,6 +50,8 @@ struct DrawItem {
     bool Grey = false;
     Rect Clip;
 
+    /// Its area and what it draws beyond.
+    Rect Cover() const;
     /// The part of the canvas that it may touch.
     Rect Extent() const;
     friend bool operator==(const DrawItem&, const DrawItem&) = default;
@@ -65,6 +67,7 @@ public:
     void DrawBox(const BoxShape& box, Rect area) { Add(box, area, Tint); }
     void DrawSprite(SpriteShape sprite, Rect area, Color tint = Color::White());
     void DrawText(Ref<TextBlock> block, Vector2 topLeft, Color ink);
+    bool Shows(Rect area) const { return !Intersection(Clip, ToCanvas.Around(area)).IsEmpty(); }
     /// Narrows the clip to a rectangle of the present space.
     void ClipTo(Rect area) { Clip = Intersection(Clip, ToCanvas.Around(area)); }
 

@@ -11,6 +11,8 @@ namespace Tamberlis {
 /// Sprites by name.
 class SpriteAtlas : public Asset {
 public:
+    static constexpr std::string_view Kind = "atlas";
+
     static Ref<SpriteAtlas> Decode(const AssetData& data);
     /// The resource path of the atlas with that name.
     static std::string PathOf(std::string_view name);

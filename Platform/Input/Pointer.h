@@ -20,7 +20,7 @@ public:
     static void Wheel(Vector2 point, Vector2 scroll);
 
     static bool IsDown();
-    /// True while the handlers of a release run.
+    /// True while the end of a drag is being told.
     static bool IsReleasing();
 
     /// Every target under the point, front-most first.

@@ -66,6 +66,7 @@ struct IDropHandler : virtual IPointerHandler {
     virtual void OnDrop(PointerEvent& event) = 0;
 };
 struct IWheelHandler : virtual IPointerHandler {
+    /// A handler that sets Dragging has the turn of the wheel end as a drag does.
     virtual void OnWheel(PointerEvent& event) = 0;
 };
 

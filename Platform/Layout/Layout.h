@@ -9,7 +9,7 @@ class Layout {
 public:
     /// The size that the object's content wants.
     static float PreferredSize(const SceneObject& object, Axis axis);
-    /// The least room that it can do with: what its fixed parts need.
+    /// The least room that it can do with: a row, column or grid needs all it prefers, a text or picture none.
     static float MinSize(const SceneObject& object, Axis axis);
     /// Its own size when that is fixed, else the preferred one.
     static float WantedSize(const SceneObject& object, Axis axis);
@@ -20,8 +20,6 @@ public:
     static void MarkForRebuild(const SceneObject& object);
     /// Lays out the object, active or not, and all below it at once.
     static void RebuildNow(SceneObject& object);
-    /// One axis of that.
-    static void Arrange(SceneObject& object, Axis axis);
 };
 
 } // namespace Tamberlis

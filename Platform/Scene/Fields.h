@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -10,9 +9,6 @@
 #include "Platform/Scene/LayoutElement.h"
 
 namespace Tamberlis {
-
-/// From the objects and components of an original to those of its copy.
-using CopyMap = std::unordered_map<const Tracked*, Tracked*>;
 
 /// A struct with a Describe of its own. A layout writes it, or each item of a list of them, as a child element that has
 /// the field's name.
@@ -61,6 +57,7 @@ public:
     }
 
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
+    List<std::string_view> Names() const;
     /// Reads one attribute of the element and tells whether it names a field. These throw LayoutError.
     bool Read(const LayoutElement& element, const LayoutElement::Attribute& attribute, SceneObject& owner) const;
     /// Reads all attributes and children of the element.
@@ -85,6 +82,7 @@ private:
     };
 
     const Field* Find(std::string_view name) const;
+    void ReadChild(const LayoutElement& child, SceneObject& owner) const;
     static int ReadChoice(std::string_view text, const List<std::string_view>& words);
 
     template <class T>

@@ -11,6 +11,8 @@ namespace Tamberlis {
 /// A layout template: a tree of nodes from which any number of copies are made. Content/README.md has the format.
 class Prefab : public Asset {
 public:
+    static constexpr std::string_view Kind = "prefab";
+
     explicit Prefab(LayoutElement root) : root(std::move(root)) {}
     static Ref<Prefab> Decode(const AssetData& data);
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "Platform/Base/List.h"
@@ -10,6 +11,9 @@
 #include "Platform/Scene/Transform.h"
 
 namespace Tamberlis {
+
+/// From the objects and components of an original to those of its copy.
+using CopyMap = std::unordered_map<const Tracked*, Tracked*>;
 
 /// Whether the hit test finds an object.
 enum class Touch {
@@ -126,6 +130,8 @@ private:
     SceneObject() = default;
     List<std::unique_ptr<SceneObject>>& Siblings() const;
     std::unique_ptr<SceneObject> Detach();
+    SceneObject& CloneStructure(SceneObject* copyOfParent, CopyMap& copies) const;
+    void CopyFields(const SceneObject& original, const CopyMap& copies);
     void RefreshActive();
     void MarkActive(List<Component*>& affected);
     void Expire();

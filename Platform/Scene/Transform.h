@@ -18,6 +18,8 @@ struct LayoutRule {
     Sizing Width = Sizing::Fixed;
     Sizing Height = Sizing::Fixed;
     Insets Margin;
+    /// The sides that it keeps to across a row or column; a half leaves that to the row or column.
+    Vector2 Edge{0.5f, 0.5f};
     /// Its share of the spare room of a row or column.
     float Grow = 0;
     /// A floating child keeps its own anchors in a row, column or grid, and adds nothing to its parent's size.
@@ -71,6 +73,8 @@ public:
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     /// Its own scale times that of every ancestor.
     Vector3 WorldScale() const;
+    /// Does nothing below a parent that is scaled to nothing.
+    void SetWorldScale(Vector3 value);
 
     const Matrix& LocalToWorld() const;
     Vector3 TransformPoint(Vector3 point) const { return LocalToWorld().MapPoint(point); }

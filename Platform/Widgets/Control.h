@@ -12,6 +12,7 @@ public:
     void SetInteractable(bool value) { Change(interactable, value); }
     /// Whether it is active and interactable, and no group above it forbids its use.
     bool IsUsable() const;
+    void SetPressLook(bool value) { pressLook = value; }
     bool IsPressed() const { return pressed; }
 
     void Describe(Fields& fields) override;

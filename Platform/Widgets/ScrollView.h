@@ -58,6 +58,7 @@ private:
     void MoveBy(Vector2 move) const;
     void SetNormalized(Axis axis, float value);
     void Coast(float seconds);
+    static void WatchAll();
     void Watch();
     void Report();
 
@@ -68,7 +69,6 @@ private:
     /// Its screen moves it page by page: it does not coast, and a turn of the wheel counts as a short drag.
     bool paged = false;
 
-    bool watched = false;
     bool dragging = false;
     Vector2 dragOrigin;
     Vector2 contentOrigin;

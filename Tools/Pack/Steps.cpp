@@ -1,5 +1,6 @@
 #include "Tools/Pack/Steps.h"
 
+#include "Tools/Pack/Layouts/LayoutSteps.h"
 #include "Tools/Pack/PlainSteps.h"
 #include "Tools/Pack/Sound/SoundSteps.h"
 #include "Tools/Pack/Tables/TableStep.h"
@@ -8,8 +9,9 @@ namespace Tamberlis::Pack {
 
 std::vector<Step> ContentSteps() {
     return {
-        {"BuiltIn", ".mixer", PackMixer}, {"Server", ".toml", CopyFile}, {"Sounds", ".score", PackSound},
-        {"Tables", ".toml", PackTable},   {"Texts", ".txt", PackText},
+        {"Atlases", "/", PackAtlas},    {"BuiltIn", ".mixer", PackMixer}, {"Layouts", ".xml", PackLayout},
+        {"Scenes", ".xml", PackScene},  {"Server", ".toml", CopyFile},    {"Sounds", ".score", PackSound},
+        {"Tables", ".toml", PackTable}, {"Texts", ".txt", PackText},
     };
 }
 
