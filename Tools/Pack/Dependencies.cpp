@@ -1,7 +1,9 @@
 #include "Tools/Pack/Dependencies.h"
 
-#include <algorithm>
+#include <fstream>
 #include <set>
+
+#include "Platform/Base/Text.h"
 
 namespace Tamberlis::Pack {
 namespace {
@@ -12,6 +14,17 @@ void Collect(const DependencyTable& direct, const std::string& bundle, std::set<
     }
 }
 
+/// The line of the source that names the bundle's resource, or else its first.
+int LineNaming(const std::filesystem::path& source, const std::string& bundle) {
+    const std::string resource = std::filesystem::path(bundle).replace_extension();
+    std::ifstream file(source);
+    int number = 1;
+    for (std::string line; std::getline(file, line); ++number) {
+        if (Text::Contains(Text::ToLower(line), resource)) return number;
+    }
+    return 1;
+}
+
 } // namespace
 
 DependencyTable AllDependencies(const Ledger& ledger, const std::filesystem::path& content) {
@@ -20,7 +33,8 @@ DependencyTable AllDependencies(const Ledger& ledger, const std::filesystem::pat
     for (const auto& [source, record] : ledger) {
         for (const auto& [bundle, needs] : record.Bundles) {
             for (const std::string& needed : needs) {
-                if (!direct.contains(needed)) throw SourceError(content / source, 1, "no source gives " + needed);
+                if (direct.contains(needed)) continue;
+                throw SourceError(content / source, LineNaming(content / source, needed), "no source gives " + needed);
             }
             std::set<std::string> found;
             Collect(direct, bundle, found);

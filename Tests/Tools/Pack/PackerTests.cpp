@@ -15,7 +15,7 @@ using testing::HasSubstr;
 
 /// A source that lists what it needs, and also holds a shared file and the names in a folder.
 void PackList(Pack::Job& job) {
-    List<std::string> needs = Text::Split(job.Text(), ' ');
+    List<std::string> needs = Text::Split(job.Text(), '\n');
     needs.Remove("");
     const std::string shared = job.Exists("shared") ? job.Read("shared") : "";
     job.WriteBundle(job.Name(), "text", AsBytes(shared + Text::Join(job.List("Art", ".svg"), "")), needs);
@@ -72,7 +72,7 @@ TEST_F(Packing, TheManifestListsDependenciesTransitively) {
 TEST_F(Packing, AMistakeNamesItsFileAndLine) {
     Content.Write("Lists/A.list", "");
     ExpectMistake("Lists/a.list", "", "1: Lists/A.list gives");
-    ExpectMistake("Lists/b.list", "nothing", "1: no source gives nothing.bundle");
+    ExpectMistake("Lists/b.list", "a\nNothing", "2: no source gives nothing.bundle");
     ExpectMistake("Lists/b.list", "b", "1: b.bundle needs itself");
     ExpectMistake("Texts/a.txt", "fine\n\xC3(", "2: the text is not UTF-8");
     ExpectMistake("BuiltIn/a.mixer", "Master 1\nBgm 2", "2: ");
