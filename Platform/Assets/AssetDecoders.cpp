@@ -19,8 +19,8 @@ constexpr Decoder DecoderOf{T::Kind, [](const AssetData& data) -> Ref<Asset> { r
 
 /// Every kind of asset.
 constexpr Decoder Decoders[] = {
-    DecoderOf<AudioClip>, DecoderOf<AudioMixer>,  DecoderOf<LayoutScene>,
-    DecoderOf<Prefab>,    DecoderOf<SpriteAtlas>, DecoderOf<TextAsset>,
+    DecoderOf<AudioClip>,   DecoderOf<AudioMixer>, DecoderOf<LayoutScene>, DecoderOf<Prefab>,
+    DecoderOf<SpriteAtlas>, DecoderOf<TextAsset>,  DecoderOf<Texture>,
 };
 
 } // namespace

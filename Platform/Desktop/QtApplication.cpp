@@ -12,3 +12,12 @@ void StartQt(bool withDisplay) {
 }
 
 } // namespace Tamberlis::Desktop
+
+// The font library keeps its configuration until the process ends, in a form that the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Platform/Desktop/QtApplication.h"
+#include "Platform/Graphics/TextSettings.h"
 
 namespace Tamberlis {
 
@@ -17,7 +18,9 @@ constexpr qreal Unlimited = 1e6;
 constexpr float MiddleHeight = 0.36f;
 
 QFont FontFor(const TextRequest& request) {
-    QFont font(QStringList{"LXGW WenKai", "Noto Color Emoji"});
+    QStringList families;
+    for (const auto& family : TextSettings::Current().FontFamilies) families << QString::fromStdString(family);
+    QFont font(families);
     font.setPixelSize(std::max(1, qRound(request.FontSize)));
     font.setBold(request.Bold);
     // Lines then break at the same places at any scale of the window.

@@ -31,9 +31,14 @@ private:
     Vector2 size;
 };
 
-/// A picture of pixels, such as a downloaded one.
+/// A picture outside any atlas: a downloaded one, or a built-in drawing.
 class Texture : public Sprite {
 public:
+    static constexpr std::string_view Kind = "texture";
+
+    explicit Texture(const Sprite& drawing) : Sprite(drawing.GetFormat(), drawing.Source(), drawing.Size()) {}
+    static Ref<Texture> Decode(const AssetData& data) { return New<Texture>(*FromSvg(AsText(data.Content))); }
+
     Texture(std::string file, Vector2 size) : Sprite(Format::Bitmap, std::move(file), size) {}
     /// From the bytes of a PNG or JPEG file; none for any others. The device layer defines this.
     static Ref<Texture> FromFile(std::span<const std::uint8_t> bytes);

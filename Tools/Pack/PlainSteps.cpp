@@ -2,6 +2,7 @@
 
 #include "Platform/Assets/TextAsset.h"
 #include "Platform/Base/Text.h"
+#include "Platform/Graphics/Sprite.h"
 
 namespace Tamberlis::Pack {
 
@@ -12,6 +13,10 @@ void PackText(Job& job) {
         if (Text::FromUtf16(Text::ToUtf16(lines[i])) != lines[i]) job.Fail(i + 1, "the text is not UTF-8");
     }
     job.WriteBundle("Res/Others/" + job.Name() + ".txt", TextAsset::Kind, AsBytes(text));
+}
+
+void PackTexture(Job& job) {
+    job.WriteBuiltIn(job.Name(), Texture::Kind, AsBytes(Sprite::FromSvg(job.Text())->Source()));
 }
 
 void CopyFile(Job& job) {

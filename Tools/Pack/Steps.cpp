@@ -9,9 +9,9 @@ namespace Tamberlis::Pack {
 
 std::vector<Step> ContentSteps() {
     return {
-        {"Atlases", "/", PackAtlas},    {"BuiltIn", ".mixer", PackMixer}, {"Layouts", ".xml", PackLayout},
-        {"Scenes", ".xml", PackScene},  {"Server", ".toml", CopyFile},    {"Sounds", ".score", PackSound},
-        {"Tables", ".toml", PackTable}, {"Texts", ".txt", PackText},
+        {"Atlases", "/", PackAtlas},     {"BuiltIn", ".mixer", PackMixer}, {"BuiltIn", ".svg", PackTexture},
+        {"Layouts", ".xml", PackLayout}, {"Scenes", ".xml", PackScene},    {"Server", ".toml", CopyFile},
+        {"Sounds", ".score", PackSound}, {"Tables", ".toml", PackTable},   {"Texts", ".txt", PackText},
     };
 }
 

@@ -90,27 +90,20 @@ Task<std::unique_ptr<ListSync::Claim>> ListSync::ClaimPositions(int day) {
     co_return claim;
 }
 
-Task<ListSync::Outcome> ListSync::Settle(Task<ChangeResult> change) {
+Task<ListSync::Outcome> ListSync::Settle(Task<ChangeResult> change, bool appends) {
     const int pullsBefore = pulls;
+    const int number = ++changesSent;
+    if (appends) openAppends.insert(number);
     const auto result = co_await UncertainIfUnreadable(change);
+    // On the server, an earlier append whose reply is still to come may lie in front of this one.
+    const bool hasOvertaken = appends && *openAppends.begin() != number;
+    openAppends.erase(number);
     if (result.Value == ChangeResult::Refused) co_return Failed;
     ++revision;
-    if (result && pulls == pullsBefore) co_return ApplyLocally;
+    if (result && pulls == pullsBefore && !hasOvertaken) co_return ApplyLocally;
     Doubt();
     co_await Ensure();
     co_return result ? Repulled : Failed;
-}
-
-Task<ListSync::Outcome> ListSync::SettleAppend(Task<ChangeResult> change) {
-    return Settle(InOrder(change));
-}
-
-Task<ChangeResult> ListSync::InOrder(Task<ChangeResult> change) {
-    const int number = ++appendsSent;
-    const auto result = co_await change;
-    // Being overtaken counts as a pull: either way the local list is no longer the one that this change extends.
-    if (result && std::exchange(lastAppendAccepted, std::max(number, lastAppendAccepted)) > number) ++pulls;
-    co_return result;
 }
 
 Task<> ListSync::PullAndReport() {

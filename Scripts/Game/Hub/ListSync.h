@@ -50,21 +50,21 @@ public:
     /// from before the pull that this starts.
     Task<std::unique_ptr<Claim>> ClaimPositions(int day = 0);
     /// Waits for the change that was just sent, and pulls again when it leaves the list in doubt.
-    Task<Outcome> Settle(Task<ChangeResult> change);
+    Task<Outcome> Settle(Task<ChangeResult> change) { return Settle(change, false); }
     /// The same for a change that appends a record: two whose replies cross leave the order in doubt.
-    Task<Outcome> SettleAppend(Task<ChangeResult> change);
+    Task<Outcome> SettleAppend(Task<ChangeResult> change) { return Settle(change, true); }
 
 private:
     Task<> PullAndReport();
-    Task<ChangeResult> InOrder(Task<ChangeResult> change);
+    Task<Outcome> Settle(Task<ChangeResult> change, bool appends);
 
     std::function<Task<>()> pull;
     Task<> pulling;
     bool isTrue = false;
     int revision = 0;
     int pulls = 0;
-    int appendsSent = 0;
-    int lastAppendAccepted = 0;
+    int changesSent = 0;
+    std::set<int> openAppends;
     DateTime pulledOn;
     std::set<int> claimedDays;
 };

@@ -16,6 +16,14 @@
 #include "Scripts/Game/Services/SaveManager.h"
 
 namespace Tamberlis::inline Logic {
+namespace {
+
+Task<> ShowFirstScreen() {
+    co_await PanelManager::ShowAsync(PanelId::Loading);
+    if (!PanelManager::Find(PanelId::Loading)) throw IOError("its layout is missing");
+}
+
+} // namespace
 
 Task<> StartUpStep(const char* subject, Task<> step) {
     try {
@@ -31,7 +39,7 @@ Task<> GameManager::StartUp() {
     co_await StartUpStep("the tables", ConfigManager::Load());
     co_await StartUpStep("the lip-sync data", MouthDataManager::Load());
     co_await StartUpStep("the texts", ResOthersMananger::Load());
-    StartUpStep("the first screen", PanelManager::ShowAsync(PanelId::Loading)).Forget();
+    StartUpStep("the first screen", ShowFirstScreen()).Forget();
     NotificationSender::PushInit();
 }
 
