@@ -76,7 +76,7 @@ QString QtTextBlock::Shortened(const TextRequest& request) const {
 
 void QtTextBlock::PlaceLines(const TextRequest& request) {
     for (int index = 0; index < layout.lineCount(); ++index)
-        size.x = std::max<float>(size.x, layout.lineAt(index).naturalTextWidth());
+        size.x = std::max<float>(size.x, std::ceil(layout.lineAt(index).naturalTextWidth()));
     size.y = LineHeight(request.FontSize) + lineStep * (layout.lineCount() - 1);
     // Every line has its baseline at the same height, whichever fonts it draws on.
     const float baseline = LineHeight(request.FontSize) / 2 + request.FontSize * MiddleHeight;

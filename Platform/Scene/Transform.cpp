@@ -24,6 +24,7 @@ bool Transform::Move(T& field, T value) {
 }
 
 void Transform::SetAnchors(Vector2 min, Vector2 max) {
+    Move(anchored, true);
     if (Move(anchorMin, min)) Relayout();
     if (Move(anchorMax, max)) Relayout();
 }
@@ -142,7 +143,7 @@ void Transform::SetRule(const LayoutRule& value) {
 }
 
 void Transform::Describe(Fields& fields) {
-    fields.Keep(anchorMin).Keep(anchorMax).Keep(pivot).Keep(sizeDelta).Keep(position).Keep(rule);
+    fields.Keep(anchorMin).Keep(anchorMax).Keep(pivot).Keep(sizeDelta).Keep(position).Keep(rule).Keep(anchored);
     fields.Add("rotation", rotation).Add("scale", scale);
 }
 
@@ -153,7 +154,7 @@ const Transform* Transform::ParentTransform() const {
 
 Rect Transform::ParentRect() const {
     if (const Transform* outer = ParentTransform()) return outer->GetRect();
-    return anchorMin == anchorMax ? Rect{} : Scene::CanvasRect;
+    return anchored ? Scene::CanvasRect : Rect{};
 }
 
 void Transform::Refresh() const {

@@ -30,11 +30,12 @@ struct LayoutRule {
 };
 
 /// The place of a scene object: a rectangle anchored in its parent's, with a rotation and scale about its pivot.
-/// The pivot is the origin of the object's own space. A root object that stretches does so over the canvas.
+/// The pivot is the origin of the object's own space.
 class Transform : public Component {
 public:
     Vector2 AnchorMin() const { return anchorMin; }
     Vector2 AnchorMax() const { return anchorMax; }
+    /// A root is anchored in the canvas once this was called, and until then at the origin.
     void SetAnchors(Vector2 min, Vector2 max);
     Vector2 Pivot() const { return pivot; }
     void SetPivot(Vector2 value);
@@ -109,6 +110,7 @@ private:
     Quaternion rotation;
     Vector3 scale{1, 1, 1};
     LayoutRule rule;
+    bool anchored = false;
 
     mutable bool stale = true;
     mutable Vector2 size;

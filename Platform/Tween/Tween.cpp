@@ -72,6 +72,16 @@ Tween* Tween::SetTimeKind(TimeKind kind) {
     return this;
 }
 
+Tween* Tween::SetTimeScale(float scale) {
+    timeScale = std::max(scale, 0.0f);
+    return this;
+}
+
+Tween* Tween::OnStepComplete(Callback callback) {
+    onStepComplete = std::move(callback);
+    return this;
+}
+
 Tween* Tween::OnPlay(Callback callback) {
     onPlay = std::move(callback);
     return this;
@@ -148,6 +158,14 @@ void Tween::Kill() {
     killed = true;
 }
 
+float Tween::Elapsed() const {
+    return std::max(0.0f, position - delay);
+}
+
+int Tween::CompletedLoops() const {
+    return complete ? loops : duration > 0 ? static_cast<int>(Elapsed() / duration) : 0;
+}
+
 float Tween::FullDuration() const {
     return loops < 0 ? std::numeric_limits<float>::infinity() : delay + duration * static_cast<float>(loops);
 }
@@ -160,10 +178,12 @@ void Tween::PauseAll(const std::string& id) {
 
 void Tween::Advance() {
     if (!IsPlaying()) return;
-    const float step = FrameLoop::DeltaTime(timeKind);
+    const float step = FrameLoop::DeltaTime(timeKind) * timeScale;
     // Frame lengths do not add up exactly, and a tween of one second should end in the sixtieth.
     if (!backwards && position + step + 1e-4f >= FullDuration()) return Complete();
+    const int loopsBefore = CompletedLoops();
     Seek(std::max(0.0f, position + (backwards ? -step : step)));
+    if (CompletedLoops() > loopsBefore) Notify(onStepComplete);
     if (backwards && position <= 0) Pause();
 }
 
@@ -188,6 +208,7 @@ void Tween::Finish() {
     const auto keptAlive = Share(*this);
     playing = false;
     complete = true;
+    Notify(onStepComplete);
     Notify(onComplete);
     if (autoKill && complete) Kill();
 }

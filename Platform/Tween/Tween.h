@@ -35,10 +35,14 @@ public:
     Tween* SetId(std::string name);
     Tween* SetAutoKill(bool whenComplete);
     Tween* SetTimeKind(TimeKind kind);
+    /// How many times faster than its durations say it plays.
+    Tween* SetTimeScale(float scale);
 
     Tween* OnPlay(Callback callback);
     Tween* OnPause(Callback callback);
     Tween* OnUpdate(Callback callback);
+    /// After each loop.
+    Tween* OnStepComplete(Callback callback);
     Tween* OnComplete(Callback callback);
     Tween* OnKill(Callback callback);
 
@@ -58,6 +62,10 @@ public:
     bool IsAlive() const { return !killed && !(target && target->expired()); }
     bool IsPlaying() const { return playing && IsAlive(); }
     bool IsComplete() const { return complete; }
+    float TimeScale() const { return timeScale; }
+    /// Seconds played, without the delay.
+    float Elapsed() const;
+    int CompletedLoops() const;
     const std::string& Id() const { return id; }
     /// The delay and all loops; infinite for an endless tween.
     float FullDuration() const;
@@ -89,13 +97,14 @@ private:
 
     std::optional<LifeSign> target;
     float delay = 0;
+    float timeScale = 1;
     std::function<float(float)> ease;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     std::string id;
     bool autoKill = true;
     TimeKind timeKind = TimeKind::Game;
-    Callback onPlay, onPause, onUpdate, onComplete, onKill;
+    Callback onPlay, onPause, onUpdate, onStepComplete, onComplete, onKill;
 
     float position = 0;
     bool begun = false, playing = false, backwards = false, complete = false, killed = false;

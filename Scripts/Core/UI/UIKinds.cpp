@@ -5,6 +5,7 @@
 #include "Scripts/Core/Tweens/TweenKinds.h"
 #include "Scripts/Core/UI/UIManager.h"
 #include "Scripts/Core/UIBind/BindKinds.h"
+#include "Scripts/Core/Widgets/SmallWidgets.h"
 
 namespace Tamberlis::inline UI {
 
@@ -12,6 +13,7 @@ void RegisterUIKinds() {
     RegisterWidgets();
     RegisterBindKinds();
     RegisterTweenKinds();
+    RegisterSmallWidgets();
     ComponentKinds::Add<UIRoot>("UIRoot");
 
     // The types that a UIBindData can name.
