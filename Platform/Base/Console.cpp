@@ -27,16 +27,6 @@ void WriteToStandardError(Severity severity, const std::string& line) {
     std::fprintf(stderr, "%s%s\n", prefix, line.c_str());
 }
 
-std::string Describe(const std::exception& error) {
-    const std::string text = TypeName(typeid(error)) + ": " + error.what();
-    try {
-        std::rethrow_if_nested(error);
-    } catch (const std::exception& cause) {
-        return text + " <- " + Describe(cause);
-    }
-    return text;
-}
-
 } // namespace
 
 void Console::Write(Severity severity, const std::string& line) {
@@ -47,12 +37,22 @@ void Console::Write(Severity severity, const std::string& line) {
         WriteToStandardError(severity, line);
 }
 
+std::string Console::Describe(const std::exception& error) {
+    const std::string text = error.what();
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& cause) {
+        return text + " <- " + Describe(cause);
+    }
+    return text;
+}
+
 void Console::Unobserved(std::exception_ptr failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const OperationCanceled&) {
     } catch (const std::exception& error) {
-        Error("Unobserved " + Describe(error));
+        Error("Unobserved " + TypeName(typeid(error)) + ": " + Describe(error));
     }
 }
 

@@ -19,6 +19,8 @@ public:
     static void Warn(const std::string& line) { Write(Severity::Warning, line); }
     static void Error(const std::string& line) { Write(Severity::Error, line); }
 
+    /// The failure's message, followed by those of its causes.
+    static std::string Describe(const std::exception& error);
     /// Reports a failure that nobody is left to handle. A cancellation is passed over.
     static void Unobserved(std::exception_ptr failure);
     /// Calls the action and reports its failure, so that one faulty listener cannot end the frame.

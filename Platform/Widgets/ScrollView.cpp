@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Platform/Base/RunState.h"
+#include "Platform/Input/Pointer.h"
 #include "Platform/Layout/Layout.h"
 #include "Platform/Scene/Fields.h"
 #include "Platform/Scene/Scene.h"
@@ -129,7 +130,7 @@ void ScrollView::OnWheel(PointerEvent& event) {
         MoveBy(Excess());
     } else if (FrameLoop::Time(TimeKind::Real) >= nextPageTime) {
         nextPageTime = FrameLoop::Time(TimeKind::Real) + PageTurnSeconds;
-        OnBeginDrag(event);
+        Pointer::Deliver(Owner(), &IBeginDragHandler::OnBeginDrag, event);
         MoveBy(move / move.Length() * PageDrag * 2);
         event.Dragging = true;
     }

@@ -55,7 +55,7 @@ void UIBindPaging::OnBeginDrag(PointerEvent&) {
 void UIBindPaging::OnEndDrag(PointerEvent&) {
     if (!grid) return;
     const float moved = Travelled() - origin;
-    if (std::abs(moved) <= Threshold) return SettleOnPage();
+    if (std::abs(moved) <= Threshold) return;
 
     OnCounted(PageAxis(), PageCount());
     const int next = page + (moved > 0 ? 1 : -1);
@@ -63,14 +63,6 @@ void UIBindPaging::OnEndDrag(PointerEvent&) {
     const int index = PageAxis() == Axis::Horizontal ? next : -next;
     SendMessage(eventId, index);
     OnPageSent(index);
-}
-
-void UIBindPaging::SettleOnPage() const {
-    const float place = PageLength() * static_cast<float>(page);
-    if (std::abs(Travelled() - place) > Threshold) return;
-    Vector2 position = grid->GetTransform().AnchoredPosition();
-    Along(PageAxis(), position) = PageAxis() == Axis::Horizontal ? -place : place;
-    grid->GetTransform().SetAnchoredPosition(position);
 }
 
 void UIBindGridScrollViewDragClamp::Describe(Fields& fields) {

@@ -15,9 +15,9 @@ public:
     virtual int GetPageConstrain() const = 0;
 };
 
-/// Pages the grid in its object's scroll view: when a drag ends far enough from the page on which it began, it sends
-/// eventId with the new page's index, and the screen moves the content there.
-/// A grid of fixed rows has the pages 0, 1, 2 to the right; one of fixed columns has 0, -1, -2 downwards.
+/// Pages the grid in its object's paged scroll view: when a drag ends far enough from the page on which it began, it
+/// sends eventId with the new page's index, and the screen moves the content there. A grid of fixed rows has the pages
+/// 0, 1, 2 to the right; one of fixed columns has 0, -1, -2 downwards.
 class UIBindPaging : public BaseUIEventWithRegister,
                      public IConstrainCount,
                      public IBeginDragHandler,
@@ -44,7 +44,6 @@ private:
     int PageCount() const;
     /// How far the content has moved towards the later pages.
     float Travelled() const;
-    void SettleOnPage() const;
 
     std::uint32_t eventId = 0;
     int pageConstrainCount = 0;

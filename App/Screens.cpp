@@ -1,0 +1,30 @@
+#include "App/Screens.h"
+
+#include "Scripts/Core/UI/UIKinds.h"
+#include "Scripts/Panels/Guidance/GuidancePanel.h"
+#include "Scripts/Panels/Loading/LoadingPanel.h"
+#include "Scripts/Panels/SystemPrompt/SystemPromptPanel.h"
+
+namespace Tamberlis {
+
+void RegisterScreens() {
+    using namespace Panels;
+    RegisterUIKinds();
+
+    // The shell
+    RegisterPanel<GuidancePanel>();
+    RegisterPanel<LoadingPanel>();
+    RegisterPanel<SystemPromptPanel>();
+
+    // The cat's home
+
+    // The books
+
+    // Dreams
+
+    // Rewards
+
+    // The store
+}
+
+} // namespace Tamberlis

@@ -1,0 +1,32 @@
+#include "Platform/Base/Format.h"
+#include "Platform/Scene/Prefab.h"
+#include "Scripts/Core/FileSystem/ResourceMgr.h"
+#include "Tests/Content/LayoutCheck.h"
+#include "Tests/Support/Finish.h"
+#include "Tests/Support/Journey.h"
+
+namespace Tamberlis {
+namespace {
+
+using ContentCheck = Journey;
+
+TEST_F(ContentCheck, EveryLayoutAgreesWithItsScreen) {
+    Start();
+    app->Wait(0.4);
+    for (const ClassInfo* type : ClassRegistry::ClassesOf(ClassRegistry::ScriptsModule)) {
+        const bool isScreen = !type->OwnAttributes<PanelConfigAttribute>().empty();
+        const std::string path = Format(isScreen ? PanelManager::PATH : PanelManager::FRAGMENT_PATH, type->Name);
+        const Ref<Prefab> layout = Finish(ResourceMgr::Instance().Load<Prefab>(path)).Resource;
+        ASSERT_TRUE(layout) << path;
+
+        layout->SetActive(false);
+        SceneObject& copy = layout->Instantiate();
+        for (const std::string& fault : CheckLayout(*copy.GetComponent<BasePanel>())) {
+            ADD_FAILURE() << type->Name << ": " << fault;
+        }
+        copy.Destroy();
+    }
+}
+
+} // namespace
+} // namespace Tamberlis
