@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -44,6 +45,11 @@ void HandleQuitSignals(void (*handler)(int)) {
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, handler);
 }
 
+bool MayCallTheApp(const QEvent& event) {
+    if (event.type() == QEvent::MouseMove) return Pointer::IsDown();
+    return event.isInputEvent() || event.type() == QEvent::InputMethod || event.type() == QEvent::FocusIn;
+}
+
 } // namespace
 
 class Window::View : public QWindow {
@@ -77,6 +83,7 @@ public:
 
 protected:
     bool event(QEvent* event) override {
+        if (loop.isRunning() && MayCallTheApp(*event)) CatchUp();
         if (!loop.isRunning() || !Handle(*event)) return QWindow::event(event);
         if (event->type() != QEvent::InputMethodQuery) FrameLoop::RequestFrame();
         return true;
@@ -135,10 +142,24 @@ private:
         Lifecycle::SetPaused(everExposed && !isExposed());
     }
 
-    void RunFrame() {
-        const double seconds = sinceFrame.nsecsElapsed() / 1e9;
+    double SecondsSinceFrame() const { return sinceFrame.nsecsElapsed() / 1e9; }
+
+    void Step() {
+        const double seconds = SecondsSinceFrame();
         sinceFrame.restart();
+        const QScopedValueRollback inFrame(stepping, true);
         FrameLoop::Step(seconds);
+    }
+
+    /// The frame clock stands still during a sleep, and a delay that a handler starts must not count from back then.
+    void CatchUp() {
+        if (stepping || SecondsSinceFrame() < 2 * FrameLoop::FrameSeconds) return;
+        Step();
+        FrameLoop::RequestFrame();
+    }
+
+    void RunFrame() {
+        Step();
         if (isExposed()) Console::Guard([this] { Present(); });
         FollowFocus();
         Schedule();
@@ -147,7 +168,7 @@ private:
     void Schedule() {
         const auto due = FrameLoop::TimeToNextFrame();
         if (!due) return timer.stop();
-        const double wait = std::clamp(*due, FrameLoop::FrameSeconds, LongestSleep) - sinceFrame.nsecsElapsed() / 1e9;
+        const double wait = std::clamp(*due, FrameLoop::FrameSeconds, LongestSleep) - SecondsSinceFrame();
         timer.start(std::max(0, qRound(wait * 1000)));
     }
 
@@ -188,7 +209,10 @@ private:
     }
 
     QRectF CanvasInWindow() const {
-        const QSizeF fitted = CanvasSize.scaled(size(), Qt::KeepAspectRatio);
+        // A window that is the canvas's shape but for rounding is filled, so that no hairline of border shows.
+        const QSizeF filling = CanvasSize.scaled(size(), Qt::KeepAspectRatioByExpanding);
+        const bool fills = filling.width() - width() < 2 && filling.height() - height() < 2;
+        const QSizeF fitted = fills ? filling : CanvasSize.scaled(size(), Qt::KeepAspectRatio);
         return {QPointF(qRound((width() - fitted.width()) / 2), qRound((height() - fitted.height()) / 2)), fitted};
     }
 
@@ -211,6 +235,7 @@ private:
     QTimer timer;
     QElapsedTimer sinceFrame;
     const Component* focus = nullptr;
+    bool stepping = false;
     bool presentAll = true;
     bool everExposed = false;
 };
