@@ -1,6 +1,7 @@
 #include "App/Screens.h"
 
 #include "Scripts/Core/UI/UIKinds.h"
+#include "Scripts/Panels/Calendar/CalendarPanel.h"
 #include "Scripts/Panels/Guidance/GuidancePanel.h"
 #include "Scripts/Panels/Loading/LoadingPanel.h"
 #include "Scripts/Panels/SystemPrompt/SystemPromptPanel.h"
@@ -19,6 +20,7 @@ void RegisterScreens() {
     // The cat's home
 
     // The books
+    RegisterPanel<CalendarPanel>();
 
     // Dreams
 
