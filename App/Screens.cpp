@@ -1,9 +1,13 @@
 #include "App/Screens.h"
 
 #include "Scripts/Core/UI/UIKinds.h"
+#include "Scripts/Panels/Activity/ActivityPanel.h"
 #include "Scripts/Panels/Calendar/CalendarPanel.h"
 #include "Scripts/Panels/Guidance/GuidancePanel.h"
 #include "Scripts/Panels/Loading/LoadingPanel.h"
+#include "Scripts/Panels/LuckyPrompt/LuckyPromptPanel.h"
+#include "Scripts/Panels/Mailbox/MailboxPanel.h"
+#include "Scripts/Panels/SignIn/SignInPanel.h"
 #include "Scripts/Panels/SystemPrompt/SystemPromptPanel.h"
 
 namespace Tamberlis {
@@ -25,6 +29,10 @@ void RegisterScreens() {
     // Dreams
 
     // Rewards
+    RegisterPanel<ActivityPanel>();
+    RegisterPanel<LuckyPromptPanel>();
+    RegisterPanel<MailboxPanel>();
+    RegisterPanel<SignInPanel>();
 
     // The store
 }

@@ -11,7 +11,7 @@ namespace Tamberlis::inline Extend {
 
 /// An array that several owners may hold, and that is therefore never changed; it may be none.
 template <class T>
-using SharedArray = Ref<const List<T>>;
+using FrozenArray = Ref<const List<T>>;
 
 class ArrayEx {
 public:
@@ -21,14 +21,14 @@ public:
     }
 
     template <class T>
-    static bool Contains(const SharedArray<T>& array, const std::type_identity_t<T>& value) {
+    static bool Contains(const FrozenArray<T>& array, const std::type_identity_t<T>& value) {
         if (!array) throw ArgumentNull("array");
         return array->Contains(value);
     }
 
     /// A new array with the value at its end.
     template <class T>
-    static SharedArray<T> Add(const SharedArray<T>& array, std::type_identity_t<T> value) {
+    static FrozenArray<T> Add(const FrozenArray<T>& array, std::type_identity_t<T> value) {
         auto longer = array ? New<List<T>>(*array) : New<List<T>>();
         longer->push_back(std::move(value));
         return longer;
@@ -36,7 +36,7 @@ public:
 
     /// A new array without the first such value; none if that was the last; the same array if it has no such value.
     template <class T>
-    static SharedArray<T> Remove(const SharedArray<T>& array, const std::type_identity_t<T>& value) {
+    static FrozenArray<T> Remove(const FrozenArray<T>& array, const std::type_identity_t<T>& value) {
         if (!array || !array->Contains(value)) return array;
         auto shorter = New<List<T>>(*array);
         shorter->Remove(value);

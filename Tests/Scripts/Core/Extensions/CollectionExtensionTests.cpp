@@ -17,15 +17,15 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
-TEST(Extensions, SharedArraysAreChangedByCopying) {
-    const SharedArray<int> one = ArrayEx::Add<int>(nullptr, 1);
-    const SharedArray<int> three = ArrayEx::Add(ArrayEx::Add(one, 2), 1);
+TEST(Extensions, FrozenArraysAreChangedByCopying) {
+    const FrozenArray<int> one = ArrayEx::Add<int>(nullptr, 1);
+    const FrozenArray<int> three = ArrayEx::Add(ArrayEx::Add(one, 2), 1);
     EXPECT_THAT(*ArrayEx::Remove(three, 1), ElementsAre(2, 1));
     EXPECT_THAT(*three, ElementsAre(1, 2, 1));
     EXPECT_EQ(ArrayEx::Remove(three, 7), three);
     EXPECT_EQ(ArrayEx::Remove(one, 1), nullptr);
     EXPECT_TRUE(ArrayEx::Contains(three, 2) && ArrayEx::Contains(*three, 2));
-    EXPECT_THROW(ArrayEx::Contains(SharedArray<int>(), 1), ArgumentNull);
+    EXPECT_THROW(ArrayEx::Contains(FrozenArray<int>(), 1), ArgumentNull);
 }
 
 template <class Map>
