@@ -8,7 +8,14 @@
 #include "Scripts/Panels/LuckyPrompt/LuckyPromptPanel.h"
 #include "Scripts/Panels/Mailbox/MailboxPanel.h"
 #include "Scripts/Panels/SignIn/SignInPanel.h"
+#include "Scripts/Panels/Background/BackgroundPanel.h"
+#include "Scripts/Panels/Book/BookPanel.h"
+#include "Scripts/Panels/Calendar/CalendarPanel.h"
+#include "Scripts/Panels/Guidance/GuidancePanel.h"
+#include "Scripts/Panels/Loading/LoadingPanel.h"
+#include "Scripts/Panels/MainPage/MainPagePanel.h"
 #include "Scripts/Panels/SystemPrompt/SystemPromptPanel.h"
+#include "Scripts/Rooms/RoomFragment.h"
 
 namespace Tamberlis {
 
@@ -22,6 +29,10 @@ void RegisterScreens() {
     RegisterPanel<SystemPromptPanel>();
 
     // The cat's home
+    RegisterPanel<BackgroundPanel>();
+    RegisterPanel<BookPanel>();
+    RegisterPanel<MainPagePanel>();
+    RegisterFragment<Fragments::Background9001Fragment>();
 
     // The books
     RegisterPanel<CalendarPanel>();

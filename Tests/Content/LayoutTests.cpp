@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "Platform/Base/Format.h"
 #include "Platform/Scene/Prefab.h"
 #include "Scripts/Core/FileSystem/ResourceMgr.h"
@@ -15,7 +17,9 @@ TEST_F(ContentCheck, EveryLayoutAgreesWithItsScreen) {
     app->Wait(0.4);
     for (const ClassInfo* type : ClassRegistry::ClassesOf(ClassRegistry::ScriptsModule)) {
         const bool isScreen = !type->OwnAttributes<PanelConfigAttribute>().empty();
-        const std::string path = Format(isScreen ? PanelManager::PATH : PanelManager::FRAGMENT_PATH, type->Name);
+        // A room's layout is named by its number alone.
+        const std::string name = std::regex_replace(type->Name, std::regex("Background(\\d+)Fragment"), "$1");
+        const std::string path = Format(isScreen ? PanelManager::PATH : PanelManager::FRAGMENT_PATH, name);
         const Ref<Prefab> layout = Finish(ResourceMgr::Instance().Load<Prefab>(path)).Resource;
         ASSERT_TRUE(layout) << path;
 

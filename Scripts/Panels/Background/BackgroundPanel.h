@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Scripts/Core/UI/Panel.h"
+#include "Scripts/Game/PanelId.h"
+#include "Scripts/Panels/Background/CatWish.h"
+#include "Scripts/Panels/Background/HomeRooms.h"
+
+namespace Tamberlis::inline Logic {
+struct ConsumeItemResponse;
+}
+
+namespace Tamberlis::Panels {
+
+/// The cat's home: the current room with the current cat in it. It stays open below every other screen, which drive it
+/// through app events, and it sends no request.
+class BackgroundPanel : public Panel<BackgroundDataSet> {
+public:
+    static constexpr PanelConfig Config{PanelId::Background, PanelType::Widget};
+    enum class PanelEventId { Close = 1000, BtnBgClick = 1010, BtnClickCat = 1110, BtnClickfavorLeft = 1111 };
+
+    PanelEventCollection PanelEvents() override;
+
+private:
+    void RegisterEvents() override;
+    void OnShow(const Object& param) override;
+
+    void OpenFirstScreens();
+
+    HomeRooms rooms{DataSet};
+    CatWish wish{DataSet};
+};
+
+} // namespace Tamberlis::Panels
