@@ -1,5 +1,6 @@
 #include "App/Screens.h"
 
+#include "Scripts/Actors/Actors.h"
 #include "Scripts/Core/UI/UIKinds.h"
 #include "Scripts/Panels/Activity/ActivityPanel.h"
 #include "Scripts/Panels/Calendar/CalendarPanel.h"
@@ -22,6 +23,7 @@ namespace Tamberlis {
 void RegisterScreens() {
     using namespace Panels;
     RegisterUIKinds();
+    RegisterActors();
 
     // The shell
     RegisterPanel<GuidancePanel>();

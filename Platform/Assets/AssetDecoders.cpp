@@ -5,6 +5,7 @@
 #include "Platform/Assets/TextAsset.h"
 #include "Platform/Graphics/SpriteAtlas.h"
 #include "Platform/Scene/LayoutScene.h"
+#include "Platform/Skeleton/Rig.h"
 
 namespace Tamberlis {
 namespace {
@@ -19,8 +20,8 @@ constexpr Decoder DecoderOf{T::Kind, [](const AssetData& data) -> Ref<Asset> { r
 
 /// Every kind of asset.
 constexpr Decoder Decoders[] = {
-    DecoderOf<AudioClip>,   DecoderOf<AudioMixer>, DecoderOf<LayoutScene>, DecoderOf<Prefab>,
-    DecoderOf<SpriteAtlas>, DecoderOf<TextAsset>,  DecoderOf<Texture>,
+    DecoderOf<AudioClip>, DecoderOf<AudioMixer>,  DecoderOf<LayoutScene>, DecoderOf<Prefab>,
+    DecoderOf<Rig>,       DecoderOf<SpriteAtlas>, DecoderOf<TextAsset>,   DecoderOf<Texture>,
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Platform/Layout/Grid.h"
 #include "Platform/Layout/LineLayout.h"
 #include "Platform/Scene/ComponentKinds.h"
+#include "Platform/Skeleton/SkeletonView.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Dropdown.h"
 #include "Platform/Widgets/Image.h"
@@ -36,6 +37,7 @@ void RegisterWidgets() {
     ComponentKinds::Add<TextField>("TextField", Widget);
     ComponentKinds::Add<ScrollView>("ScrollView", Widget);
     ComponentKinds::Add<PieChart>("PieChart", Widget);
+    ComponentKinds::Add<SkeletonView>("SkeletonView", Widget);
 
     // Only so that a reference can name it.
     ComponentKinds::Add<Transform>("Transform");

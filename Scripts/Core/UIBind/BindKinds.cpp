@@ -2,12 +2,14 @@
 
 #include "Platform/Scene/ComponentKinds.h"
 #include "Scripts/Core/UIBind/Binds/ObjectBinds.h"
+#include "Scripts/Core/UIBind/Binds/SpineBinds.h"
 #include "Scripts/Core/UIBind/Binds/TweenBinds.h"
 #include "Scripts/Core/UIBind/Binds/UIBindData.h"
 #include "Scripts/Core/UIBind/Binds/WidgetBinds.h"
 #include "Scripts/Core/UIBind/Events/Paging.h"
 #include "Scripts/Core/UIBind/Events/PointerEvents.h"
 #include "Scripts/Core/UIBind/Events/UIEventPointerPass.h"
+#include "Scripts/Core/UIBind/Events/UIEventSpineTrack.h"
 #include "Scripts/Core/UIBind/Events/WidgetEvents.h"
 #include "Scripts/Core/UIBind/UIBindArray.h"
 #include "Scripts/Core/UIBind/UIReference.h"
@@ -44,6 +46,8 @@ void RegisterWidgetBinds() {
     ComponentKinds::Add<UIBindRowSpacing>("UIBindRowSpacing");
     ComponentKinds::Add<UIBindSelectableSpriteByName>("UIBindSelectableSpriteByName");
     ComponentKinds::Add<UIBindSliderValue>("UIBindSliderValue");
+    ComponentKinds::Add<UIBindSpineAnimation>("UIBindSpineAnimation");
+    ComponentKinds::Add<UIBindSpineSkin>("UIBindSpineSkin");
     ComponentKinds::Add<UIBindSubtreeAlpha>("UIBindSubtreeAlpha");
     ComponentKinds::Add<UIBindSubtreeInteractable>("UIBindSubtreeInteractable");
     ComponentKinds::Add<UIBindText>("UIBindText");
@@ -90,6 +94,7 @@ void RegisterEvents() {
     ComponentKinds::Add<UIEventPointerFlexiblePress>("UIEventPointerFlexiblePress");
     ComponentKinds::Add<UIEventPointerPass>("UIEventPointerPass");
     ComponentKinds::Add<UIEventPointerPress>("UIEventPointerPress");
+    ComponentKinds::Add<UIEventSpineTrack>("UIEventSpineTrack");
     ComponentKinds::Add<UIEventTextInputChange>("UIEventTextInputChange");
     ComponentKinds::Add<UIEventToggleChange>("UIEventToggleChange");
 }

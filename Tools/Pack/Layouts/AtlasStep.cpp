@@ -10,6 +10,7 @@
 
 #include "Platform/Graphics/SpriteAtlas.h"
 #include "Tools/Pack/Layouts/LayoutSteps.h"
+#include "Tools/Pack/Skeletons/Portraits.h"
 #include "Tools/Pack/SourceError.h"
 
 namespace Tamberlis::Pack {
@@ -26,7 +27,8 @@ public:
                 const auto text = value.value<std::string>();
                 if (!text || text->empty())
                     throw SourceError(job.Locate(file), line, "a sprite is an emoji or an SVG text");
-                Add(std::string(name.str()), *text, file, line);
+                Add(std::string(name.str()), text->starts_with("skeleton ") ? Portrait(*text, file, line) : *text, file,
+                    line);
             }
         } catch (const toml::parse_error& error) {
             throw SourceError(job.Locate(file), static_cast<int>(error.source().begin.line), error.description());
@@ -44,6 +46,14 @@ public:
     void Write() { job.WriteBundle(SpriteAtlas::PathOf(job.Name()), SpriteAtlas::Kind, AsBytes(atlas.ToXml())); }
 
 private:
+    std::string Portrait(const std::string& request, const std::string& file, int line) {
+        try {
+            return portraits.Draw(request);
+        } catch (const Failure& failure) {
+            throw SourceError(job.Locate(file), line, failure.what());
+        }
+    }
+
     void CheckSvg(const std::string& svg, const std::string& file, int line) const {
         pugi::xml_document document;
         if (const auto result = document.load_string(svg.c_str()); !result) {
@@ -58,6 +68,7 @@ private:
     }
 
     Job& job;
+    Portraits portraits{job};
     LayoutElement atlas{"Atlas"};
     std::map<std::string, std::string> sources;
 };
