@@ -3,18 +3,15 @@
 #include "Scripts/Actors/Actors.h"
 #include "Scripts/Core/UI/UIKinds.h"
 #include "Scripts/Panels/Activity/ActivityPanel.h"
-#include "Scripts/Panels/Calendar/CalendarPanel.h"
-#include "Scripts/Panels/Guidance/GuidancePanel.h"
-#include "Scripts/Panels/Loading/LoadingPanel.h"
-#include "Scripts/Panels/LuckyPrompt/LuckyPromptPanel.h"
-#include "Scripts/Panels/Mailbox/MailboxPanel.h"
-#include "Scripts/Panels/SignIn/SignInPanel.h"
 #include "Scripts/Panels/Background/BackgroundPanel.h"
 #include "Scripts/Panels/Book/BookPanel.h"
 #include "Scripts/Panels/Calendar/CalendarPanel.h"
 #include "Scripts/Panels/Guidance/GuidancePanel.h"
 #include "Scripts/Panels/Loading/LoadingPanel.h"
+#include "Scripts/Panels/LuckyPrompt/LuckyPromptPanel.h"
+#include "Scripts/Panels/Mailbox/MailboxPanel.h"
 #include "Scripts/Panels/MainPage/MainPagePanel.h"
+#include "Scripts/Panels/SignIn/SignInPanel.h"
 #include "Scripts/Panels/SystemPrompt/SystemPromptPanel.h"
 #include "Scripts/Rooms/RoomFragment.h"
 
@@ -35,6 +32,8 @@ void RegisterScreens() {
     RegisterPanel<BookPanel>();
     RegisterPanel<MainPagePanel>();
     RegisterFragment<Fragments::Background9001Fragment>();
+    RegisterFragment<Fragments::Background9002Fragment>();
+    RegisterFragment<Fragments::Background9003Fragment>();
 
     // The books
     RegisterPanel<CalendarPanel>();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Scripts/Actors/CatManager.h"
 #include "Scripts/Core/UI/Panel.h"
 #include "Scripts/Game/PanelId.h"
 #include "Scripts/Panels/Background/CatWish.h"
@@ -23,13 +24,26 @@ public:
     PanelEventCollection PanelEvents() override;
 
 private:
+    void OnLoad() override;
     void RegisterEvents() override;
     void OnShow(const Object& param) override;
 
     void OpenFirstScreens();
+    void RegisterCatEvents();
+    Task<> Catchang(std::uint32_t catId);
+    Task<> LoadCatAsync(CancellationToken token, std::uint32_t catId);
+    void BtnCatNear();
+    void BtnCatGoAway();
+    void BtnCatEnable();
+    void BtnChangeCatClothes(Ref<ConsumeItemResponse> reply);
+    void BtnCatUseItem(Ref<ConsumeItemResponse> reply);
+    CatManager& Cats() const { return *GetComponent<CatManager>(); }
 
     HomeRooms rooms{DataSet};
     CatWish wish{DataSet};
+    /// Each cat is made once and then kept.
+    OrderedMap<std::uint32_t, Handle<SceneObject>> cats;
+    Ref<CancelableTask<std::uint32_t>> loadCatTask;
 };
 
 } // namespace Tamberlis::Panels
