@@ -22,7 +22,8 @@ constexpr std::array SoundLists{&CatSpineEventConfig::Sound1, &CatSpineEventConf
 
 List<std::string> CatSkins(bool withWound) {
     List<std::string> skins;
-    for (const auto& [slot, id] : *DataSetManager::GetPetInfo(0)->Clothes()) {
+    const auto clothes = DataSetManager::GetPetInfo(0)->Clothes();
+    for (const auto& [slot, id] : *clothes) {
         const std::string& skin = ShopDecorationConfig::At(id).Skin;
         if (!skins.Contains(skin)) skins.push_back(skin);
     }

@@ -9,6 +9,7 @@
 #include "Scripts/Core/UI/Fragment.h"
 #include "Scripts/Core/UI/Panel.h"
 #include "Scripts/Core/UI/PanelManager.h"
+#include "Scripts/Core/UIBind/Binds/SpineBinds.h"
 #include "Scripts/Core/UIBind/UIBindArrayData.h"
 #include "Tools/Drive/Finger.h"
 
@@ -28,6 +29,7 @@ struct FixtureDataSet : UIDataSet {
     Member<std::string> Text{this, "Text"};
     Member<Ref<CellArrayElement>> Group{this, "Group", New<CellArrayElement>()};
     ListMember<RowArrayElement> Rows{this, "Rows"};
+    Member<Ref<SpineAnimation>> Motion{this, "Motion"};
     Reference<Transform> Target{this, "Target"};
     Reference<Fragment<>> Part{this, "Part"};
 };
