@@ -6,7 +6,9 @@
 #include "Scripts/Panels/Background/BackgroundPanel.h"
 #include "Scripts/Panels/Book/BookPanel.h"
 #include "Scripts/Panels/Calendar/CalendarPanel.h"
+#include "Scripts/Panels/Dialogue/DialoguePanel.h"
 #include "Scripts/Panels/Guidance/GuidancePanel.h"
+#include "Scripts/Panels/Guide/GuidePanel.h"
 #include "Scripts/Panels/Loading/LoadingPanel.h"
 #include "Scripts/Panels/LuckyPrompt/LuckyPromptPanel.h"
 #include "Scripts/Panels/Mailbox/MailboxPanel.h"
@@ -23,7 +25,9 @@ void RegisterScreens() {
     RegisterActors();
 
     // The shell
+    RegisterPanel<DialoguePanel>();
     RegisterPanel<GuidancePanel>();
+    RegisterPanel<GuidePanel>();
     RegisterPanel<LoadingPanel>();
     RegisterPanel<SystemPromptPanel>();
 

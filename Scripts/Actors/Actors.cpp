@@ -1,6 +1,7 @@
 #include "Scripts/Actors/Actors.h"
 
 #include "Platform/Scene/ComponentKinds.h"
+#include "Scripts/Actors/BoySpine.h"
 #include "Scripts/Actors/CatManager.h"
 #include "Scripts/Actors/LuckyDrawSpine.h"
 #include "Scripts/Actors/ScreenCats.h"
@@ -10,6 +11,7 @@ namespace Tamberlis {
 
 void RegisterActors() {
     ComponentKinds::Add<BookKeepingCat>("BookKeepingCat");
+    ComponentKinds::Add<BoySpine>("BoySpine");
     ComponentKinds::Add<CatManager>("CatManager");
     ComponentKinds::Add<CatSpine>("CatSpine");
     ComponentKinds::Add<LuckyDrawCat>("LuckyDrawCat");
