@@ -5,6 +5,7 @@
 #include "Scripts/Core/UIBind/Binds/SpineBinds.h"
 #include "Scripts/Core/UIBind/Binds/TweenBinds.h"
 #include "Scripts/Core/UIBind/Binds/UIBindData.h"
+#include "Scripts/Core/UIBind/Binds/UIBindExpression.h"
 #include "Scripts/Core/UIBind/Binds/WidgetBinds.h"
 #include "Scripts/Core/UIBind/Events/Paging.h"
 #include "Scripts/Core/UIBind/Events/PointerEvents.h"
@@ -59,6 +60,7 @@ void RegisterObjectBinds() {
     ComponentKinds::Add<UIBindBackToOriginPosition>("UIBindBackToOriginPosition");
     ComponentKinds::Add<UIBindComponentEnabled>("UIBindComponentEnabled");
     ComponentKinds::Add<UIBindData>("UIBindData");
+    ComponentKinds::Add<UIBindExpression>("UIBindExpression");
     ComponentKinds::Add<UIBindLocalPositionMoveY>("UIBindLocalPositionMoveY");
     ComponentKinds::Add<UIBindRebuildLayout>("UIBindRebuildLayout");
     ComponentKinds::Add<UIBindRectAnchoredPosition>("UIBindRectAnchoredPosition");

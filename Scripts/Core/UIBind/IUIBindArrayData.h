@@ -28,9 +28,10 @@ public:
     void BindUIArray(BaseUIBindArray& array);
     void UnbindUIArray(BaseUIBindArray&) { bindArray = nullptr; }
 
-protected:
+    /// An empty element that is not in the list.
     virtual Ref<UIDataSet> NewElement() const = 0;
 
+protected:
     void ResizeArray(int size);
     void NotifyUIBindArrayAdjustArrayLength();
     void InsertElement(int index, Ref<UIDataSet> element);

@@ -1,6 +1,7 @@
 #include "Scripts/Core/UIBind/UIBindRoot.h"
 
 #include "Scripts/Core/UIBind/BindScope.h"
+#include "Scripts/Core/UIBind/DataSetNames.h"
 
 namespace Tamberlis::inline UIBind {
 
@@ -28,6 +29,15 @@ void UIBindRoot::Dispose() {
 
 void UIBindRoot::SendPanelEvent(std::uint32_t eventId, Ref<IUIBindArrayData> array, int arrayIndex, Object param) {
     PanelEventInvoker.InvokePanelEvent({eventId, std::move(array), arrayIndex, std::move(param)});
+}
+
+Expressions::Interpreter& UIBindRoot::Interpreter() {
+    if (!interpreter) interpreter = NewInterpreter();
+    return *interpreter;
+}
+
+Ref<Expressions::Interpreter> UIBindRoot::NewInterpreter() const {
+    return New<Expressions::Interpreter>(InterpreterOver(*DataSet));
 }
 
 } // namespace Tamberlis::inline UIBind

@@ -7,6 +7,10 @@
 #include "Scripts/Core/UIBind/PanelEvent.h"
 #include "Scripts/Core/UIBind/UIDataCell.h"
 
+namespace Tamberlis::Expressions {
+class Interpreter;
+}
+
 namespace Tamberlis::inline UIBind {
 
 /// The bindings of one loaded screen or fragment, and the way from its widgets back to it.
@@ -33,6 +37,10 @@ public:
 
     void SendPanelEvent(std::uint32_t eventId, Ref<IUIBindArrayData> array, int arrayIndex, Object param = {});
 
+    /// An interpreter over the view model: the same one at every call, or a new one.
+    Expressions::Interpreter& Interpreter();
+    Ref<Expressions::Interpreter> NewInterpreter() const;
+
     Handle<Tamberlis::SceneObject> SceneObject;
     const Ref<UIDataSet> DataSet;
     IPanelEventInvoker& PanelEventInvoker;
@@ -40,6 +48,7 @@ public:
 
 private:
     List<Ref<IDataCell<>>> cells;
+    Ref<Expressions::Interpreter> interpreter;
 };
 
 } // namespace Tamberlis::inline UIBind

@@ -69,6 +69,16 @@ TEST_F(Bindings, GroupsAndNamedFunctionsBindToTheirOwnModels) {
     EXPECT_TRUE(screen.Owner().Find("5"));
 }
 
+TEST_F(Bindings, AnExpressionFollowsItsListedInputsAndReachesIntoListsAndGroups) {
+    auto& screen = Open(R"(<UIBindExpression resultBindDataName="Text" identifiers="Number Text"
+        expression="Enumerable.Any(Rows) ? Rows[Number].Text + Group.Text + Rows.Count.ToString() : Text"/>)");
+    screen.DataSet->Rows = {RowOf("a"), RowOf("b")};
+    screen.DataSet->Group->Text = "/";
+    EXPECT_EQ(screen.DataSet->Text(), "");
+    screen.DataSet->Number = 1;
+    EXPECT_EQ(screen.DataSet->Text(), "b/2");
+}
+
 TEST_F(Bindings, PressesAreToldApartByTheirTiming) {
     auto& screen = Open(R"(<Node><UIEventPointerFlexiblePress enableLongPress="true" enableDoubleClick="true"
         pointerDownEventId="1" pointerUpEventId="2" pointerClickEventId="3" longPressEventId="4" doubleClickEventId="5"/></Node>)");
