@@ -66,10 +66,10 @@ TEST_F(CatContent, EveryCatHasItsFiguresAnimationsAndPictures) {
     }
 }
 
-TEST_F(CatContent, EveryPieceOfClothingHasItsSkinAndPicture) {
+TEST_F(CatContent, EveryDecorationHasItsPictureAndClothingItsSkin) {
     for (const auto& row : ShopDecorationConfig::All()) {
-        if (ItemId::Kind(row.Id) != 8) continue;
         EXPECT_TRUE(items->GetSprite(row.IconPath)) << row.IconPath;
+        if (ItemId::Kind(row.Id) != 8) continue;
         EXPECT_TRUE(row.Id == ItemId::SetHead(row.Id) || rig->FindSkin(row.Skin)) << row.Id;
     }
 }
