@@ -10,6 +10,7 @@
 #include "Scripts/Panels/Guidance/GuidancePanel.h"
 #include "Scripts/Panels/Guide/GuidePanel.h"
 #include "Scripts/Panels/Loading/LoadingPanel.h"
+#include "Scripts/Panels/LuckyDraw/LuckyDrawPanel.h"
 #include "Scripts/Panels/LuckyPrompt/LuckyPromptPanel.h"
 #include "Scripts/Panels/Mailbox/MailboxPanel.h"
 #include "Scripts/Panels/MainPage/MainPagePanel.h"
@@ -46,6 +47,7 @@ void RegisterScreens() {
 
     // Rewards
     RegisterPanel<ActivityPanel>();
+    RegisterPanel<LuckyDrawPanel>();
     RegisterPanel<LuckyPromptPanel>();
     RegisterPanel<MailboxPanel>();
     RegisterPanel<SignInPanel>();

@@ -18,7 +18,10 @@ GridConstraint Grid::Constraint() const {
 
 void Grid::Describe(Fields& fields) {
     fields.Add("cell", cell).Add("spacing", spacing).Add("padding", padding).Add("gravity", gravity);
-    fields.Add("columns", columns).Add("rows", rows).Add("flow", flow, {"across", "down"});
+    fields.Add("columns", columns)
+        .Add("rows", rows)
+        .Add("flow", flow, {"across", "down"})
+        .Add("centerLast", centerLast);
 }
 
 float Grid::Measure(Axis axis) {
@@ -34,7 +37,8 @@ void Grid::Arrange(Axis axis) {
     const float start = padding.Before(axis) + spare * (axis == Axis::Horizontal ? gravity.x : 1 - gravity.y);
     for (int index = 0; index < items.Count(); ++index) {
         const int line = axis == flow ? index % run : index / run;
-        items[index]->Place(axis, start + line * (side + Along(axis, spacing)), side);
+        const int vacant = axis == flow && centerLast ? std::max(0, (index / run + 1) * run - items.Count()) : 0;
+        items[index]->Place(axis, start + (line + vacant / 2.0f) * (side + Along(axis, spacing)), side);
     }
 }
 

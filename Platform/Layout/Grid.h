@@ -35,6 +35,8 @@ private:
     int rows = 0;
     /// The direction in which one child follows another.
     Axis flow = Axis::Horizontal;
+    /// A last line that is not full stands in the middle.
+    bool centerLast = false;
     Alignment gravity{{0, 1}};
 };
 
