@@ -18,6 +18,8 @@ namespace {
 /// A box or text with more pixels than this is drawn afresh, since its picture would crowd the cache.
 constexpr qreal LargestCachedShape = 250'000;
 constexpr qreal LargestPicture = 8'000'000;
+/// Qt shares a turned picture of 96 rows or more among threads, and waking those costs more than the drawing.
+constexpr int BandRows = 90;
 
 bool IsUpright(const DrawItem& item) {
     const Affine& map = item.ToCanvas;
@@ -98,16 +100,21 @@ void Surface::Paint(QPainter& painter, const DrawItem& item, QRect clip) {
         const QRect place = Snapped(item);
         painter.drawImage(place, cache.Get(item, PictureSize(item.Cover(), scale)));
     } else {
-        PaintTurned(painter, item);
+        PaintTurned(painter, item, clip);
     }
 }
 
-void Surface::PaintTurned(QPainter& painter, const DrawItem& item) {
+void Surface::PaintTurned(QPainter& painter, const DrawItem& item, QRect clip) {
     const Rect cover = item.Cover();
+    const QImage image = cache.Get(item, PictureSize(cover, scale * DetailFor(item.ToCanvas)));
+    const QRect reach = clip & ToPixels(item.Extent()).toAlignedRect().adjusted(-2, -2, 2, 2);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setTransform(PlacementOf(item, cover));
-    painter.drawImage(QRectF(0, 0, cover.width, cover.height),
-                      cache.Get(item, PictureSize(cover, scale * DetailFor(item.ToCanvas))));
+    for (int top = reach.top(); top <= reach.bottom(); top += BandRows) {
+        painter.resetTransform();
+        painter.setClipRect(reach & QRect(reach.left(), top, reach.width(), BandRows));
+        painter.setTransform(PlacementOf(item, cover));
+        painter.drawImage(QRectF(0, 0, cover.width, cover.height), image);
+    }
 }
 
 bool Surface::Hides(const DrawItem& item, QRect pixels) {

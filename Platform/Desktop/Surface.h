@@ -22,7 +22,7 @@ public:
 private:
     void Repaint(QPainter& painter, QRect damage);
     void Paint(QPainter& painter, const DrawItem& item, QRect clip);
-    void PaintTurned(QPainter& painter, const DrawItem& item);
+    void PaintTurned(QPainter& painter, const DrawItem& item, QRect clip);
     /// Whether nothing behind the item shows within these pixels.
     bool Hides(const DrawItem& item, QRect pixels);
 
