@@ -24,7 +24,7 @@ void Image::SetBox(const BoxShape& box) {
 
 void Image::Describe(Fields& fields) {
     Graphic::Describe(fields);
-    fields.Add("sprite", sprite).Add("keepAspect", keepAspect).Add("iconSize", iconSize).Add("iconAt", iconAt);
+    fields.Keep(sprite).Add("keepAspect", keepAspect).Add("iconSize", iconSize).Add("iconAt", iconAt);
     fields.Add("slice", slice)
         .Add("fillAmount", fillAmount)
         .Add("fillFrom", fillFrom, {"left", "right", "bottom", "top"});
@@ -33,6 +33,10 @@ void Image::Describe(Fields& fields) {
     fields.Shorthand("icon", [this](std::string_view text, SceneObject& owner) {
         if (!text.empty()) ReadField(sprite, text, owner);
         keepAspect = true;
+    });
+    fields.Shorthand("sprite", [this](std::string_view text, SceneObject& owner) {
+        ReadField(sprite, text, owner);
+        keepAspect = false;
     });
     fields.Shorthand("fill", [this](std::string_view text, SceneObject& owner) {
         ReadField(color, text, owner);

@@ -39,7 +39,7 @@ private:
 
     Ref<Sprite> sprite;
     Ref<Sprite> overrideSprite;
-    bool keepAspect = false;
+    bool keepAspect = true;
     float iconSize = 0;
     Vector2 iconAt;
     Insets slice;

@@ -91,9 +91,7 @@ void LuckyDrawPanel::InsertCoins(int tickets) {
     lotteryIndex = tickets;
     DataSet->ActiveDrawingPrice = true;
     GetComponent<LuckyDrawSpine>()->CoinConsume(tickets);
-    if (!Tutorial::IsOn()) return;
-    leverStep = Tutorial::Step();
-    Tutorial::PointAt(*DataSet->GuideTod);
+    if (Tutorial::IsOn()) Tutorial::PointAt(*DataSet->GuideTod);
 }
 
 void LuckyDrawPanel::BtnStopDrawPrice() {

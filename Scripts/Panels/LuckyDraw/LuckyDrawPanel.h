@@ -69,8 +69,6 @@ private:
     int lotteryIndex = 0;
     /// The lever has been pulled for it.
     bool isDrawingPrice = false;
-    /// The tutorial's step once the coins were in.
-    std::uint32_t leverStep = 0;
 
     ScreenCat LDCats{"LD"};
     Ref<CancelableTask<std::uint32_t>> loadCatTask = NewTask(&LuckyDrawPanel::LoadCatAsync);

@@ -34,7 +34,6 @@ void LuckyDrawPanel::GuideLuckyDrawOver() {
 
 void LuckyDrawPanel::GuideDrawAgain() {
     const bool single = lotteryIndex == 1;
-    Tutorial::Step() = leverStep - 1;
     DataSet->TextMoney = single ? "11" : "10";
     Tutorial::PointAt(single ? *DataSet->GuideOneCoin : *DataSet->GuideTenCoin);
 }
