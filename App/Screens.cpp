@@ -14,8 +14,14 @@
 #include "Scripts/Panels/LuckyPrompt/LuckyPromptPanel.h"
 #include "Scripts/Panels/Mailbox/MailboxPanel.h"
 #include "Scripts/Panels/MainPage/MainPagePanel.h"
+#include "Scripts/Panels/Private/PrivatePanel.h"
+#include "Scripts/Panels/Shared/UIBindFunctions.h"
 #include "Scripts/Panels/SignIn/SignInPanel.h"
+#include "Scripts/Panels/System/SystemPanel.h"
 #include "Scripts/Panels/SystemPrompt/SystemPromptPanel.h"
+#include "Scripts/Panels/TestCommand/TestCommandPanel.h"
+#include "Scripts/Panels/TestPanel/TestPanel.h"
+#include "Scripts/Panels/TestPanel/TestSpine.h"
 #include "Scripts/Rooms/RoomFragment.h"
 
 namespace Tamberlis {
@@ -23,6 +29,7 @@ namespace Tamberlis {
 void RegisterScreens() {
     using namespace Panels;
     RegisterUIKinds();
+    UIBindFunctions::AddToResolvers();
     RegisterActors();
 
     // The shell
@@ -30,7 +37,14 @@ void RegisterScreens() {
     RegisterPanel<GuidancePanel>();
     RegisterPanel<GuidePanel>();
     RegisterPanel<LoadingPanel>();
+    RegisterPanel<PrivatePanel>();
+    RegisterPanel<SystemPanel>();
     RegisterPanel<SystemPromptPanel>();
+
+    // For developers
+    RegisterPanel<TestCommandPanel>();
+    RegisterPanel<TestPanel>();
+    ComponentKinds::Add<TestSpine>("TestSpine");
 
     // The cat's home
     RegisterPanel<BackgroundPanel>();
