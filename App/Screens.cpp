@@ -5,7 +5,9 @@
 #include "Scripts/Panels/Activity/ActivityPanel.h"
 #include "Scripts/Panels/Background/BackgroundPanel.h"
 #include "Scripts/Panels/Book/BookPanel.h"
+#include "Scripts/Panels/Bookkeeping/BookkeepingPanel.h"
 #include "Scripts/Panels/Calendar/CalendarPanel.h"
+#include "Scripts/Panels/DailyDetail/DailyDetailPanel.h"
 #include "Scripts/Panels/Dialogue/DialoguePanel.h"
 #include "Scripts/Panels/Guidance/GuidancePanel.h"
 #include "Scripts/Panels/Guide/GuidePanel.h"
@@ -55,7 +57,9 @@ void RegisterScreens() {
     RegisterFragment<Fragments::Background9003Fragment>();
 
     // The books
+    RegisterPanel<BookkeepingPanel>();
     RegisterPanel<CalendarPanel>();
+    RegisterPanel<DailyDetailPanel>();
 
     // Dreams
 

@@ -41,7 +41,7 @@ void LineLayout::SetSpacing(float value) {
 }
 
 void LineLayout::Describe(Fields& fields) {
-    fields.Add("spacing", spacing).Add("padding", padding).Add("gravity", gravity);
+    fields.Add("spacing", spacing).Add("padding", padding).Add("gravity", gravity).Add("reverse", reverse);
 }
 
 float LineLayout::Measure(Axis axis) {
@@ -59,7 +59,8 @@ void LineLayout::Arrange(Axis axis) {
 }
 
 void LineLayout::ArrangeAlong() {
-    const auto items = Layout::Items(Owner());
+    auto items = Layout::Items(Owner());
+    if (reverse) std::ranges::reverse(items);
     List<float> sizes;
     float spare = Along(direction, GetTransform().Size()) - padding.Sum(direction) + spacing;
     for (const Transform* item : items) {

@@ -26,6 +26,8 @@ private:
     Alignment gravity;
     float spacing = 0;
     Insets padding;
+    /// The last child comes first.
+    bool reverse = false;
 };
 
 /// From left to right.

@@ -7,7 +7,7 @@
 #include "Scripts/Game/Hub/DataSetManager.h"
 #include "Scripts/Game/PanelEventHandlerId.h"
 #include "Scripts/Game/Prompts.h"
-#include "Scripts/Game/Services/SaveManager.h"
+#include "Scripts/Panels/Shared/Tutorial.h"
 
 namespace Tamberlis::Panels {
 namespace {
@@ -44,11 +44,11 @@ void CalendarPanel::OnShow(const Object& param) {
     time = Clock::Now();
     day = today = DateTime::TryParse(fields[0]).value_or(time);
     CalendarInitiate();
-    if (DataSetGameConfig::GuideMode()) PanelManager::Close(PanelId::Guide);
+    if (Tutorial::IsOn()) PanelManager::Close(PanelId::Guide);
 }
 
 void CalendarPanel::OnClose() {
-    if (!DataSetGameConfig::GuideMode()) return;
+    if (!Tutorial::IsOn()) return;
     PanelManager::Show(PanelId::Guide);
     EventManager::Send(PanelEventHandlerId::DreamGuideConfirm);
 }
@@ -96,7 +96,7 @@ void CalendarPanel::BtnConfirmDate() {
 
 void CalendarPanel::PanelEventClose() {
     Close();
-    if (auto& step = SaveManager::Data()->GuideProcessId; step == PickDreamDateStep) ++step;
+    if (Tutorial::Step() == PickDreamDateStep) ++Tutorial::Step();
 }
 
 } // namespace Tamberlis::Panels

@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "Tests/Support/BooksJourney.h"
+
+namespace Tamberlis {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const DateTime Today(2026, 3, 2);
+constexpr int RefusalTip = 1;
+
+struct DailyDetail : BooksJourney {
+    /// Each amount is its entry's hour.
+    void SetUp() override {
+        StartPractised();
+        for (const int hour : {9, 12, 8, 10}) Book(Today.AddHours(hour), hour, hour % 4 == 0);
+        Tap(Entry, EntryEvent::BtnShowBillPage);
+    }
+
+    void Delete(int row) {
+        Tap(Details, DetailsEvent::BtnDelete, row);
+        Tap(Details, DetailsEvent::BtnDeleteBill, row);
+    }
+
+    void MoveTopRow(DateTime day, int months = 0) {
+        Tap(Details, DetailsEvent::BtnEditInfo, 0);
+        PickDate(Details, day, months);
+        Tap(Details, DetailsEvent::BtnCounterComplete);
+    }
+
+    void ShowDay(DateTime day) {
+        PanelManager::Close(Details);
+        Show(Details, Panels::DailyDetailPanelParam{0, day});
+    }
+};
+
+TEST_F(DailyDetail, ADeletionNamesTheStoredPositionAlsoAfterARefusal) {
+    EXPECT_THAT(Listed(), ElementsAre("¥10.00", "¥9.00", "¥8.00", "¥12.00"));
+    app->Network().Reply("delAnBill", "error:1");
+    Delete(0);
+    DismissTip(RefusalTip);
+    Delete(0);
+    const auto sent = Requests("delAnBill");
+    ASSERT_EQ(sent.Count(), 2);
+    for (const auto& request : sent) EXPECT_EQ(request["b"], 4);
+    EXPECT_THAT(Listed(), ElementsAre("¥9.00", "¥8.00", "¥12.00"));
+    EXPECT_EQ(DetailsModel().TextExpend(), "¥29.00");
+    TakeErrors();
+}
+
+TEST_F(DailyDetail, ASlowDeletionTouchesNeitherAnotherEntryNorAnotherDay) {
+    Book(DateTime(2026, 3, 1, 7), 7);
+    Tap(Details, DetailsEvent::BtnAllDelete);
+    app->Network().SetLatency(3);
+    Tap(Details, DetailsEvent::BtnDeleteBill, 0);
+    Tap(Details, DetailsEvent::BtnDeleteBill, 1);
+    ShowDay(DateTime(2026, 3, 1));
+    app->Network().SetLatency(0);
+    app->Wait(3);
+    EXPECT_THAT(Listed(), ElementsAre("¥7.00"));
+    EXPECT_THAT(OnServer(Today), ElementsAre(9, 12, 8));
+}
+
+TEST_F(DailyDetail, AnEditStartsAfreshAndKeepsItsRow) {
+    Tap(Details, DetailsEvent::BtnEditInfo, 0);
+    Keys(Details, "+3");
+    Tap(Details, DetailsEvent::CloseKeyBoard);
+    Tap(Details, DetailsEvent::BtnEditInfo, 1);
+    Tap(Details, DetailsEvent::BtnCounterType);
+    Tap(Details, DetailsEvent::BtnChooseLabel, 0);
+    Tap(Details, DetailsEvent::BtnLabelTypeCLose);
+    Keys(Details, "5=");
+    app->Wait(0.5);
+    EXPECT_THAT(Listed(), ElementsAre("¥10.00", "¥95.00", "¥8.00", "¥12.00"));
+    EXPECT_EQ(DetailsModel().ListBills[1].TextTypeName(), "餐饮");
+    EXPECT_EQ(DetailsModel().ListBills[1].TextTime(), "09:00");
+    EXPECT_EQ(DetailsModel().TextExpend(), "¥125.00");
+    EXPECT_THAT(OnServer(Today), ElementsAre(95, 12, 8, 10));
+
+    // That pull has replaced the entries behind the rows.
+    Delete(0);
+    EXPECT_THAT(OnServer(Today), ElementsAre(95, 12, 8));
+}
+
+TEST_F(DailyDetail, AMarkHoldsOnlyOnceAccepted) {
+    Tap(Details, DetailsEvent::BtnAllTurnGrey);
+    app->Network().Reply("editAnBill", "error:1");
+    Tap(Details, DetailsEvent::BtnTurnGrey, 0);
+    DismissTip(RefusalTip);
+    EXPECT_FALSE(DetailsModel().ListBills[0].ActiveGrey);
+
+    Tap(Details, DetailsEvent::BtnTurnGrey, 0);
+    EXPECT_TRUE(DetailsModel().ListBills[0].ActiveGrey);
+    EXPECT_EQ(Listed()[0], "¥10.00");
+    OnServer(Today);
+    ShowDay(Today);
+    EXPECT_THAT(Listed(), ElementsAre("¥9.00", "¥8.00", "¥10.00", "¥12.00"));
+    TakeErrors();
+}
+
+TEST_F(DailyDetail, AMovedEntryIsNeverLost) {
+    struct Case {
+        const char* Request;
+        bool ReachesServer;
+        int RowsLeft;
+        int Arrived;
+    };
+    DateTime target(2026, 3, 10);
+    for (const Case& fault : {Case{"addAnBill", false, 4, 0}, Case{"addAnBill", true, 4, 1},
+                              Case{"delAnBill", false, 4, 1}, Case{"delAnBill", true, 3, 1}}) {
+        SCOPED_TRACE(target.Day());
+        fault.ReachesServer ? app->Network().Lose(fault.Request) : app->Network().Drop(fault.Request);
+        MoveTopRow(target);
+        EXPECT_EQ(Listed().Count(), fault.RowsLeft);
+        EXPECT_EQ(OnServer(Today).Count(), fault.RowsLeft);
+        EXPECT_EQ(OnServer(target).Count(), fault.Arrived);
+        target = target.AddDays(1);
+    }
+    TakeErrors();
+}
+
+TEST_F(DailyDetail, ADayOfAnotherMonthIsPulledBeforeItIsShown) {
+    const DateTime january(2026, 1, 20);
+    MoveTopRow(january, -2);
+    EXPECT_THAT(Listed(), ElementsAre("¥9.00", "¥8.00", "¥12.00"));
+
+    StartAtHome();
+    ShowDay(january);
+    EXPECT_THAT(Listed(), ElementsAre("¥10.00"));
+    EXPECT_EQ(DetailsModel().ListBills[0].TextTime(), "12:00");
+    Delete(0);
+    EXPECT_THAT(OnServer(january), IsEmpty());
+}
+
+} // namespace
+} // namespace Tamberlis
