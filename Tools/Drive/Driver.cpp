@@ -43,9 +43,9 @@ LaunchOptions Driver::Prepare(const Options& options) {
             .Intercept = [this](Ref<WebTransport> server) { return network = New<ScriptedTransport>(server); }};
 }
 
-void Driver::Shot(const std::filesystem::path& file) {
+Desktop::Offscreen& Driver::Screen() {
     if (!screen) screen = std::make_unique<Desktop::Offscreen>();
-    screen->Save(file);
+    return *screen;
 }
 
 void Driver::EnterHome() {

@@ -30,14 +30,17 @@ public:
     explicit Driver(const Options& options);
 
     ScriptedTransport& Network() const { return *network; }
+    /// Draws what has changed. Frames do not draw by themselves.
+    void Draw() { Screen().Draw(); }
     /// Writes the screen as a PNG.
-    void Shot(const std::filesystem::path& file);
+    void Shot(const std::filesystem::path& file) { Screen().Save(file); }
 
     /// From the first screen to the home, by taps: logs in if need be, and skips the tutorial if it is offered.
     void EnterHome();
 
 private:
     LaunchOptions Prepare(const Options& options);
+    Desktop::Offscreen& Screen();
 
     Ref<ScriptedTransport> network;
     Launch launch;

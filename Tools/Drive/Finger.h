@@ -14,6 +14,7 @@ class Finger {
 public:
     /// Takes over the run's clock, at that instant.
     explicit Finger(DateTime utc);
+    virtual ~Finger() = default;
 
     /// Work on other threads, and replies that are due, finish within the frames.
     void Wait(double seconds);
@@ -38,8 +39,10 @@ public:
     /// The control that Tap would touch, scrolled into view.
     static ShownControl Find(int panel, PanelEventKey event, std::optional<int> index = {});
 
+protected:
+    virtual void Frame();
+
 private:
-    void Frame();
     bool Touch(const ShownControl& control, double seconds);
 
     Ref<ManualClock> clock;
