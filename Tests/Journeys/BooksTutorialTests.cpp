@@ -4,6 +4,7 @@
 #include "Scripts/Panels/Shared/ScreenTutorial.h"
 #include "Scripts/Panels/Shared/Tutorial.h"
 #include "Tests/Support/BooksJourney.h"
+#include "Tools/Drive/Survey.h"
 
 namespace Tamberlis {
 namespace {
@@ -20,7 +21,7 @@ struct BooksTutorial : BooksJourney {
         for (int line = 0; line < 5 && IsShown(PanelId::Dialogue); ++line) Tap(PanelId::Dialogue, NextLine);
         const auto& overlay = Model<Panels::GuideDataSet>(PanelId::Guide);
         ASSERT_TRUE(IsShown(PanelId::Guide) && overlay.ActiveClickArea) << Tutorial::Step();
-        app->TapAt({overlay.PosClickArea->x, 1334 - overlay.PosClickArea->y});
+        app->TapAt(Drive::Flipped(overlay.PosClickArea->XY()));
         app->Wait(0.5);
     }
 };

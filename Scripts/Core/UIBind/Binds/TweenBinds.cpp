@@ -47,10 +47,12 @@ void UIBindTweenTOLocalMoveY::Describe(Fields& fields) {
 }
 
 void UIBindTweenTOLocalMoveY::BindFunction(Cell& cell, const bool& away) {
-    if (away)
-        Move(Tweens::LocalMove(*cell.Component, {0, MoveY, 0}, Duration), AxisY);
-    else if (HasMoved())
-        Move(Tweens::LocalMove(*cell.Component, Origin(), 0), AxisY);
+    if (away) return Move(Tweens::LocalMove(*cell.Component, {0, MoveY, 0}, Duration), AxisY);
+    if (!HasMoved()) return;
+    // At once, so that false and then true in one frame plays the move again.
+    const auto jump = Tweens::LocalMove(*cell.Component, Origin(), 0);
+    Move(jump, AxisY);
+    jump->Complete();
 }
 
 void UIBindTweenTOMoveX::Describe(Fields& fields) {
