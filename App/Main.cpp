@@ -2,6 +2,7 @@
 
 #include "App/Launch.h"
 #include "Platform/Base/Console.h"
+#include "Platform/Desktop/Browser.h"
 #include "Platform/Desktop/OpenAlOutput.h"
 #include "Platform/Desktop/Window.h"
 #include "Platform/Device/Application.h"
@@ -14,6 +15,7 @@ using namespace Tamberlis;
 int Run(const LaunchOptions& options) {
     Desktop::Window window("Kibo");
     Application::SetQuitHandler([&window] { window.Close(); });
+    Application::SetUrlOpener(Desktop::OpenInBrowser);
     AudioOutput::Use(Desktop::OpenAlOutput::Open());
 
     const Launch launch(options);

@@ -8,8 +8,8 @@
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Tasks/Waits.h"
 #include "Platform/Widgets/Inspection.h"
-#include "Platform/Widgets/Widgets.h"
 #include "Scripts/Core/FileSystem/ResourceMgr.h"
+#include "Scripts/Core/UI/UIKinds.h"
 #include "Scripts/Game/Ads/AdVertising.h"
 #include "Scripts/Game/Android/HskCallbackListerner.h"
 #include "Scripts/Game/Services/AudioManager.h"
@@ -30,7 +30,7 @@ class GameServices : public GameRun {
 protected:
     void SetUp() override {
         GameRun::SetUp();
-        RegisterWidgets();
+        RegisterUIKinds();
         RegisterGameComponents();
         Finish(ResourceMgr::Instance().Initialize());
     }
