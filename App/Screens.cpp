@@ -8,6 +8,7 @@
 #include "Scripts/Panels/Bookkeeping/BookkeepingPanel.h"
 #include "Scripts/Panels/Calendar/CalendarPanel.h"
 #include "Scripts/Panels/DailyDetail/DailyDetailPanel.h"
+#include "Scripts/Panels/DecorationPrompt/DecorationPromptPanel.h"
 #include "Scripts/Panels/Dialogue/DialoguePanel.h"
 #include "Scripts/Panels/Guidance/GuidancePanel.h"
 #include "Scripts/Panels/Guide/GuidePanel.h"
@@ -18,7 +19,11 @@
 #include "Scripts/Panels/MainPage/MainPagePanel.h"
 #include "Scripts/Panels/Private/PrivatePanel.h"
 #include "Scripts/Panels/Shared/UIBindFunctions.h"
+#include "Scripts/Panels/ShopDecoration/ShopDecorationPanel.h"
+#include "Scripts/Panels/ShopItem/ShopItemPanel.h"
+#include "Scripts/Panels/ShopPrompt/ShopPromptPanel.h"
 #include "Scripts/Panels/SignIn/SignInPanel.h"
+#include "Scripts/Panels/StorePage/StorePagePanel.h"
 #include "Scripts/Panels/System/SystemPanel.h"
 #include "Scripts/Panels/SystemPrompt/SystemPromptPanel.h"
 #include "Scripts/Panels/TestCommand/TestCommandPanel.h"
@@ -71,6 +76,11 @@ void RegisterScreens() {
     RegisterPanel<SignInPanel>();
 
     // The store
+    RegisterPanel<DecorationPromptPanel>();
+    RegisterPanel<ShopDecorationPanel>();
+    RegisterPanel<ShopItemPanel>();
+    RegisterPanel<ShopPromptPanel>();
+    RegisterPanel<StorePagePanel>();
 }
 
 } // namespace Tamberlis

@@ -5,6 +5,7 @@
 #include "Scripts/Game/Services/SaveManager.h"
 #include "Scripts/Panels/Background/BackgroundPanel.h"
 #include "Scripts/Panels/Book/BookPanel.h"
+#include "Scripts/Panels/Shared/Escapes.h"
 #include "Scripts/Panels/SystemPrompt/SystemPromptPanel.h"
 #include "Scripts/Rooms/RoomFragment.h"
 #include "Tests/Support/HomeJourney.h"
@@ -174,7 +175,7 @@ TEST_F(Home, TheStoryGrowsByAParagraphADay) {
 }
 
 TEST(StoryText, EscapesBecomeTheirCharacters) {
-    EXPECT_EQ(Panels::BookPanel::Contentfilter(R"(猫\n\\n\u732b\x41\101\.\咪\)"), "猫\n\\n猫AA.咪\\");
+    EXPECT_EQ(Panels::Unescape(R"(猫\n\\n\u732b\x41\101\.\q\u12\咪\)"), "猫\n\\n猫AA.\\q\\u12\\咪\\");
 }
 
 } // namespace

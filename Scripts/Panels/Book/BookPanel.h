@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "Scripts/Core/UI/Panel.h"
 #include "Scripts/Game/PanelId.h"
@@ -17,9 +15,6 @@ public:
     enum class PanelEventId { Close = 1000 };
 
     PanelEventCollection PanelEvents() override { return {{PanelEventId::Close, &BookPanel::Close}}; }
-
-    /// Turns backslash escapes, as regular expressions write them, into the characters that they stand for.
-    static std::string Contentfilter(std::string_view text);
 
 private:
     void OnShow(std::uint32_t catId) override;

@@ -10,6 +10,7 @@
 #include "Scripts/Game/Network/NetworkManager.h"
 #include "Scripts/Game/PanelEventHandlerId.h"
 #include "Scripts/Panels/MainPage/Dressing.h"
+#include "Scripts/Panels/Shared/AttributeReward.h"
 
 namespace Tamberlis::Panels {
 namespace {
@@ -187,6 +188,8 @@ void MainPagePanel::BtnCatUseItem(Ref<ConsumeItemResponse> reply) {
         EventManager::Send(Event::CatTurnClose, DataSet->GuideWidget->Position());
     }
     if (reply->Wowboy == 1) DataSet->SpineWowBoy = true;
+    // The store, which hands the reward over, hears of it only while it is loaded.
+    AttributeReward::Keep(reply->WowboyJingli);
 }
 
 } // namespace Tamberlis::Panels

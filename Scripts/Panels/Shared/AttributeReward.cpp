@@ -1,6 +1,6 @@
 #include "Scripts/Panels/Shared/AttributeReward.h"
 
-#include <string>
+#include <algorithm>
 
 #include "Platform/Device/Preferences.h"
 #include "Scripts/Game/Hub/DataSetManager.h"
@@ -13,6 +13,19 @@ std::string Key() {
 }
 
 } // namespace
+
+void AttributeReward::Keep(const std::string& award) {
+    if (!award.empty()) DataSetManager::MyUser()->DimensionalReward = award;
+}
+
+void AttributeReward::HandOut() {
+    const std::string waiting = DataSetManager::MyUser()->DimensionalReward;
+    if (waiting.empty()) return;
+    if (const auto award = ParseAward(waiting); award && std::ranges::count(waiting, ',') == 1)
+        DataSetManager::GetLuckyHearten(award->OriginId, award->OriginNum, PromptType::AttributeDailyRewards);
+    DataSetManager::MyUser()->DimensionalReward = "";
+    MarkGiven();
+}
 
 void AttributeReward::MarkGiven() {
     Preferences::SetString(Key(), DataSetManager::GetToday().ToString());
