@@ -111,6 +111,20 @@ TEST_F(Bookkeeping, TheBudgetPageCountsTheWholeWeekAcrossTwoMonths) {
     EXPECT_THAT(Texts(Entry), IsSupersetOf({"本周剩余1天", "本月剩余31天"}));
 }
 
+TEST_F(Bookkeeping, TheCalendarStopsAtTheFirstAndTheLastYear) {
+    StartAtHome();
+    const auto stepFrom = [&](const char* date, CalendarEvent year, CalendarEvent month) {
+        Show(Calendar, std::string(date) + "|Bookkeeping");
+        Tap(Calendar, year);
+        Tap(Calendar, month);
+        const auto& model = Model<Panels::CalendarDataSet>(Calendar);
+        Tap(Calendar, CalendarEvent::Close);
+        return model.TextYear() + model.TextMonth();
+    };
+    EXPECT_EQ(stepFrom("0001/1/5", CalendarEvent::BtnLeftYear, CalendarEvent::BtnLeftMonth), "1年1月");
+    EXPECT_EQ(stepFrom("9999/12/5", CalendarEvent::BtnRightYear, CalendarEvent::BtnRightMonth), "9999年12月");
+}
+
 TEST_F(Bookkeeping, ADreamDateMustLieAfterToday) {
     StartAtHome();
     List<std::string> answers;

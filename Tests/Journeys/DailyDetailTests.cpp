@@ -63,6 +63,45 @@ TEST_F(DailyDetail, ASlowDeletionTouchesNeitherAnotherEntryNorAnotherDay) {
     EXPECT_THAT(OnServer(Today), ElementsAre(9, 12, 8));
 }
 
+TEST_F(DailyDetail, ADoubleTapDoesNotDeleteTheRowThatMovesUp) {
+    Tap(Details, DetailsEvent::BtnAllDelete);
+    const Vector2 control = app->Find(Details, DetailsEvent::BtnDeleteBill, 0).Point();
+    app->TapAt(control);
+    app->Wait(0.15);
+    app->TapAt(control);
+    app->Wait(0.5);
+    EXPECT_THAT(Listed(), ElementsAre("¥9.00", "¥8.00", "¥12.00"));
+    app->TapAt(control);
+    EXPECT_THAT(OnServer(Today), ElementsAre(12, 8));
+}
+
+TEST_F(DailyDetail, ALockedRowTakesNoChangeAndAnUnknownLabelCanBeReplaced) {
+    app->Network().Reply("pullBills", R"({"20260301":{"arr":[
+        {"Type":2,"Money":1,"RecordTime":1772330400,"Fake":1},{"Type":999,"Money":2,"RecordTime":1772326800}]}})");
+    OnServer(Today);
+    ShowDay(DateTime(2026, 3, 1));
+    EXPECT_THAT(Listed(), ElementsAre("¥1.00", "¥2.00"));
+    EXPECT_EQ(DetailsModel().TextExpend(), "¥1.00");
+    const auto& locked = DetailsModel().ListBills[0];
+    EXPECT_EQ(locked.TextTip(), "固定账单不可修改");
+    Tap(Details, DetailsEvent::BtnAllTurnGrey);
+    EXPECT_FALSE(locked.ActiveTurnGrey);
+    Tap(Details, DetailsEvent::BtnAllDelete);
+    EXPECT_FALSE(locked.ActiveDelete);
+    Tap(Details, DetailsEvent::BtnCloseAllDelete);
+    Tap(Details, DetailsEvent::BtnEditInfo, 0);
+    EXPECT_FALSE(DetailsModel().ActiveCounter);
+
+    Tap(Details, DetailsEvent::BtnEditInfo, 1);
+    Tap(Details, DetailsEvent::BtnCounterType);
+    Tap(Details, DetailsEvent::BtnChooseLabel, 0);
+    Tap(Details, DetailsEvent::BtnLabelTypeCLose);
+    app->Network().Reply("editAnBill", "OK");
+    Tap(Details, DetailsEvent::BtnCounterComplete);
+    EXPECT_EQ(Requests("editAnBill").at(0)["c"], 2);
+    EXPECT_EQ(DetailsModel().TextExpend(), "¥3.00");
+}
+
 TEST_F(DailyDetail, AnEditStartsAfreshAndKeepsItsRow) {
     Tap(Details, DetailsEvent::BtnEditInfo, 0);
     Keys(Details, "+3");
@@ -80,6 +119,7 @@ TEST_F(DailyDetail, AnEditStartsAfreshAndKeepsItsRow) {
     EXPECT_THAT(OnServer(Today), ElementsAre(95, 12, 8, 10));
 
     // That pull has replaced the entries behind the rows.
+    app->Wait(0.5);
     Delete(0);
     EXPECT_THAT(OnServer(Today), ElementsAre(95, 12, 8));
 }

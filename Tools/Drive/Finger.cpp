@@ -25,6 +25,11 @@ void Finger::Wait(double seconds) {
     for (auto left = std::llround(seconds / FrameLoop::FrameSeconds); left > 0; --left) Frame();
 }
 
+void Finger::Sleep(TimeSpan span) {
+    start = start + span;
+    Frame();
+}
+
 ShownControl Finger::Find(int panel, PanelEventKey event, std::optional<int> index) {
     auto controls = ShownControls();
     std::erase_if(controls, [&](const ShownControl& control) {

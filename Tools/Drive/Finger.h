@@ -18,6 +18,8 @@ public:
 
     /// Work on other threads, and replies that are due, finish within the frames.
     void Wait(double seconds);
+    /// Moves the clock on without running frames, as when the device sleeps.
+    void Sleep(TimeSpan span);
 
     /// Touches the screen's shown control that sends the event, scrolling to it if need be; whatever covers it gets the
     /// touch. Tells whether the screen received the event, and throws Failure when there is no such control.

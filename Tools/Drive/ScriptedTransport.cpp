@@ -6,8 +6,8 @@ namespace Tamberlis::Drive {
 
 Task<WebResponse> ScriptedTransport::Send(WebRequest request, CancellationToken token) {
     const std::string name = request.Url.substr(request.Url.rfind('/') + 1);
-    requests.push_back({name, request.Body});
     const auto fault = TakeFault(name);
+    requests.push_back({name, request.Body, !fault || fault->ReachesServer});
     const double delay = latency;
 
     WebResponse response;

@@ -13,6 +13,7 @@ namespace Tamberlis::Drive {
 struct SentRequest {
     std::string Name;
     std::string Body;
+    bool ReachedServer = true;
 };
 
 /// Stands between the app and its server: it records the requests, and makes the ones it is told to go wrong.
@@ -26,6 +27,8 @@ public:
     void Drop(const std::string& name) { faults[name].push_back({false, LostConnection()}); }
     /// The next request of that name reaches the server, but its answer is lost.
     void Lose(const std::string& name) { faults[name].push_back({true, LostConnection()}); }
+    /// The next request of that name reaches the server, but its answer is replaced by this text.
+    void Garble(const std::string& name, std::string text) { faults[name].push_back({true, {200, std::move(text)}}); }
     /// Forgets the faults that have not happened yet.
     void Heal() { faults.clear(); }
     void SetLatency(double seconds) { latency = seconds; }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Platform/Base/Clock.h"
+#include "Platform/Base/Format.h"
 #include "Platform/Device/Preferences.h"
 #include "Scripts/Game/Hub/DataSetManager.h"
 
@@ -43,7 +44,8 @@ double Remaining(double budget, const IBillsDataSet& day) {
         if (kind == DataSetManager::LabelKind::Income) budget += entry->Money;
         if (kind == DataSetManager::LabelKind::Expense) budget -= entry->Money;
     }
-    return budget;
+    // Sums of doubles may miss an exact 0 by a hair.
+    return Round(budget, 6);
 }
 
 } // namespace

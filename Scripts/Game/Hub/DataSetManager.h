@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "Platform/Scene/Listeners.h"
 #include "Platform/Tasks/Task.h"
 #include "Scripts/Config/BookkeepingLabelConfig.h"
 #include "Scripts/Config/ItemId.h"
@@ -88,8 +89,12 @@ public:
     static bool IsMonthHeld(DateTime month);
     /// Pulls the month unless it is held, and tells whether it is now.
     static Task<bool> HoldMonth(DateTime month);
+    /// Told a frame after the held entries have changed, by an operation or a pull: later than the operation's event.
+    static Listeners<>& BillsChanged();
     static Task<bool> AddReceipt(DateTime time, Ref<IReceiptDataSet> data);
-    static Task<bool> EditReceipt(Ref<IReceiptDataSet> receipt, DateTime time, int index, int index_Sorted = -1);
+    /// The last argument has no effect: the totals are rebuilt whatever the old entry was.
+    static Task<bool> EditReceipt(Ref<IReceiptDataSet> receipt, DateTime time, int index, int index_Sorted = -1,
+                                  bool wasUnnecessary = false);
     static Task<bool> DeleteReceipt(DateTime time, int index, int index_Sorted = -1);
     /// Sets the day's sticker and note together; `index` is the calendar cell to announce, or -1. Take the one that is
     /// to stay from a month that is held.

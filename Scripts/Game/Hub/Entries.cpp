@@ -70,7 +70,7 @@ Task<bool> DataSetManager::AddReceipt(DateTime time, Ref<IReceiptDataSet> data) 
     co_return true;
 }
 
-Task<bool> DataSetManager::EditReceipt(Ref<IReceiptDataSet> receipt, DateTime time, int index, int index_Sorted) {
+Task<bool> DataSetManager::EditReceipt(Ref<IReceiptDataSet> receipt, DateTime time, int index, int index_Sorted, bool) {
     if (!receipt) throw ArgumentNull("receipt");
     return ChangeEntry(time, index, receipt, PanelEventHandlerId::EditBill, index_Sorted);
 }

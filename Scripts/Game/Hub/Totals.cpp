@@ -1,8 +1,14 @@
 #include "Platform/Base/Console.h"
+#include "Platform/Base/RunState.h"
+#include "Platform/Tasks/FrameLoop.h"
 #include "Scripts/Game/Hub/DataSetManager.h"
 
 namespace Tamberlis::inline Logic {
 namespace {
+
+struct Watchers {
+    Listeners<> OfBills;
+};
 
 ISummaryDataSet& OpenSummary(OrderedMap<std::string, Ref<ISummaryDataSet>>& summaries, const std::string& key) {
     auto& summary = summaries[key];
@@ -66,6 +72,11 @@ void DataSetManager::MonthReceiptUpdate() {
     for (const auto& [key, day] : *MyUser()->Bills) {
         if (const auto date = DateTime::TryParseExact(key, "yyyyMMdd")) CountDay(*date, *day);
     }
+    FrameLoop::AddTimer(0, TimeKind::Real, {}, [] { BillsChanged().Invoke(); });
+}
+
+Listeners<>& DataSetManager::BillsChanged() {
+    return RunState<Watchers>().OfBills;
 }
 
 } // namespace Tamberlis::inline Logic

@@ -47,16 +47,17 @@ HttpManager& HttpManager::Instance() {
 
 Task<> HttpManager::LoadHead(std::string url, HeadCallback callback, CancellationToken token) {
     const auto name = MD5Encrypt(url);
-    if (lisHeadName.Contains(name)) {
+    InitTempLisName();
+    if (lisHeadName->Contains(name)) {
         const double deadline = FrameLoop::Time() + SharedLoadSeconds;
         co_await NextFrame(token);
         while (!IshaveTempTextture(name) && FrameLoop::Time() < deadline) co_await NextFrame(token);
     } else {
-        lisHeadName.push_back(name);
+        lisHeadName->push_back(name);
         const auto fetch = FetchHead(url, token);
         // However a load ends without a picture, the next one must be free to try again.
         fetch.OnEnd([self = Handle(this), name] {
-            if (self && !self->IshaveTempTextture(name)) self->lisHeadName.Remove(name);
+            if (self && !self->IshaveTempTextture(name)) self->lisHeadName->Remove(name);
         });
         co_await fetch;
     }
@@ -142,8 +143,16 @@ Ref<Texture> HttpManager::LoadDefaultTexture(const std::string& name) {
     return texture;
 }
 
+void HttpManager::InitTempTextture() {
+    if (!dicHeadTextureMd5) dicHeadTextureMd5.emplace();
+}
+
+void HttpManager::InitTempLisName() {
+    if (!lisHeadName) lisHeadName.emplace();
+}
+
 Ref<Texture> HttpManager::LoadTempDicTextture(const std::string& name) const {
-    return IshaveTempTextture(name) ? dicHeadTextureMd5.at(name) : nullptr;
+    return IshaveTempTextture(name) ? dicHeadTextureMd5->at(name) : nullptr;
 }
 
 } // namespace Tamberlis::inline Logic

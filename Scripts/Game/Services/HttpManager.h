@@ -46,10 +46,16 @@ public:
     /// The built-in avatar, which is also cached under the name.
     Ref<Texture> LoadDefaultTexture(const std::string& name);
 
-    bool IshaveTempTextture(const std::string& name) const { return dicHeadTextureMd5.contains(name); }
+    /// These two make the memory cache and the list of names, if they are missing.
+    void InitTempTextture();
+    void InitTempLisName();
+    bool IshaveTempTextture(const std::string& name) const {
+        return dicHeadTextureMd5 && dicHeadTextureMd5->contains(name);
+    }
     /// Never replaces a cached picture.
     void SaveTempDicTextture(const std::string& name, Ref<Texture> texture) {
-        dicHeadTextureMd5.emplace(name, texture);
+        InitTempTextture();
+        dicHeadTextureMd5->emplace(name, texture);
     }
     Ref<Texture> LoadTempDicTextture(const std::string& name) const;
 
@@ -59,9 +65,9 @@ private:
     Task<> Download(std::string operation, std::string url, std::function<void(bool, const std::string&)> callback,
                     ProgressCallback progress, int retryCount);
 
-    std::map<std::string, Ref<Texture>> dicHeadTextureMd5;
+    std::optional<std::map<std::string, Ref<Texture>>> dicHeadTextureMd5;
     /// The names that are cached or being loaded.
-    List<std::string> lisHeadName;
+    std::optional<List<std::string>> lisHeadName;
 };
 
 } // namespace Tamberlis::inline Logic

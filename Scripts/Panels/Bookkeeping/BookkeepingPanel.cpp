@@ -42,13 +42,19 @@ void BookkeepingPanel::OnLoad() {
     Panel::OnLoad();
     loadCatTask = NewTask(&BookkeepingPanel::LoadCatAsync);
     labels.Load();
+    DataSetManager::BillsChanged().Add({this, &BookkeepingPanel::OnBillsChanged});
+}
+
+void BookkeepingPanel::OnUnload() {
+    DataSetManager::BillsChanged().Remove({this, &BookkeepingPanel::OnBillsChanged});
+    Panel::OnUnload();
 }
 
 void BookkeepingPanel::OnShow(const Object&) {
     keypad.ClearCounter();
     labels.Reset(Labels::Kind::Expense);
     isDatePicked = false;
-    ShowDate(Clock::Now()).Forget();
+    ShowDate(Clock::Now());
     rows.Reset();
     if (const std::uint32_t pet = DataSetManager::MyUser()->PetID) loadCatTask->Run(pet);
     guide.OnShow();
@@ -78,16 +84,20 @@ Task<> BookkeepingPanel::LoadCatAsync(CancellationToken, std::uint32_t petId) {
 
 void BookkeepingPanel::SetCounterDate(DateTime date) {
     isDatePicked = true;
-    ShowDate(date).Forget();
+    ShowDate(date);
 }
 
-Task<> BookkeepingPanel::ShowDate(DateTime date) {
+void BookkeepingPanel::ShowDate(DateTime date) {
     counterDate = date;
     DataSet->TextDate = date.ToString("MM-dd");
     ShowFigures();
-    if (DataSetManager::IsMonthHeld(date) || !IsShow() || !co_await DataSetManager::HoldMonth(date)) co_return;
+    if (IsShow()) DataSetManager::HoldMonth(date).Forget();
+}
+
+void BookkeepingPanel::OnBillsChanged() {
+    if (!IsShow()) return;
     ShowFigures();
-    if (MonthKey(date) == MonthKey(Clock::Today())) rows.Reset();
+    rows.Reconcile();
 }
 
 void BookkeepingPanel::ShowFigures() {
@@ -109,7 +119,7 @@ void BookkeepingPanel::BtnCounterComplete() {
     rows.Bounce();
     labels.CloseLabelPage();
     labels.CountUse();
-    ShowDate(isDatePicked ? counterDate : Clock::Now()).Forget();
+    ShowDate(isDatePicked ? counterDate : Clock::Now());
 }
 
 Ref<IReceiptDataSet> BookkeepingPanel::NewEntry(double amount) const {
@@ -124,17 +134,13 @@ Ref<IReceiptDataSet> BookkeepingPanel::NewEntry(double amount) const {
 
 Task<> BookkeepingPanel::Send(Ref<IReceiptDataSet> entry) {
     pending.push_back(entry);
-    const auto listed = Books::EntriesOf(Clock::Today());
     co_await DataSetManager::AddReceipt(entry->RecordTime, entry);
     pending.Remove(entry);
     ShowFigures();
-    // After a lost answer the hub has pulled the day again, perhaps with this entry.
-    const auto held = Books::EntriesOf(Clock::Today());
-    if (held && held != listed && !held->Contains(entry)) rows.Reset();
 }
 
 void BookkeepingPanel::AddReceipt(const Ref<IReceiptDataSet>& entry) {
-    rows.AddReceipt(*entry);
+    rows.AddReceipt(entry);
     if (Labels::IsExpense(entry->Type) && entry->RecordTime->Date() == Clock::Today()) guide.OnExpenseListed().Forget();
 }
 

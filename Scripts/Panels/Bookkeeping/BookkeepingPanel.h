@@ -40,6 +40,7 @@ public:
 private:
     void RegisterEvents() override;
     void OnLoad() override;
+    void OnUnload() override;
     void OnShow(const Object& param) override;
     void OnClose() override { rows.ScrollBack(); }
 
@@ -50,8 +51,9 @@ private:
 
     void SetCounterDate(DateTime date);
     /// Makes it the entry date, and shows that day's figures.
-    Task<> ShowDate(DateTime date);
+    void ShowDate(DateTime date);
     void ShowFigures();
+    void OnBillsChanged();
 
     void BtnCounterComplete();
     Ref<IReceiptDataSet> NewEntry(double amount) const;

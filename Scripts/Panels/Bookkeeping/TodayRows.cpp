@@ -10,20 +10,30 @@ namespace {
 
 constexpr float RowHeight = 80;
 
+List<Ref<IReceiptDataSet>> HeldToday() {
+    const auto entries = Books::EntriesOf(Clock::Today());
+    return entries ? *entries : List<Ref<IReceiptDataSet>>();
+}
+
 } // namespace
 
-void TodayRows::Reset() const {
+void TodayRows::Reset() {
     model->Receipts->Clear();
-    const auto entries = Books::EntriesOf(Clock::Today());
-    if (!entries || entries->empty()) return;
-    for (const auto& entry : *entries) Append(*entry);
+    listed = HeldToday();
+    if (listed.empty()) return;
+    for (const auto& entry : listed) Append(*entry);
     ScrollBack();
-    model->SendBindEvent("ReceiptMoveY", static_cast<float>(entries->Count() - 1) * -RowHeight);
+    model->SendBindEvent("ReceiptMoveY", static_cast<float>(listed.Count() - 1) * -RowHeight);
     Bounce();
 }
 
-void TodayRows::AddReceipt(IReceiptDataSet& entry) const {
-    Append(entry);
+void TodayRows::Reconcile() {
+    if (listed != HeldToday()) Reset();
+}
+
+void TodayRows::AddReceipt(const Ref<IReceiptDataSet>& entry) {
+    Append(*entry);
+    if (entry->RecordTime->Date() == Clock::Today()) listed.push_back(entry);
     ScrollBack();
 }
 

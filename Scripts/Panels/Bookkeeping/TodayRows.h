@@ -12,9 +12,11 @@ public:
     explicit TodayRows(ModelOf<BookkeepingDataSet> model) : model(std::move(model)) {}
 
     /// Lists what the hub holds for today.
-    void Reset() const;
+    void Reset();
+    /// The same, if the rows of today are no longer those entries.
+    void Reconcile();
     /// Adds the entry's row and brings it into view.
-    void AddReceipt(IReceiptDataSet& entry) const;
+    void AddReceipt(const Ref<IReceiptDataSet>& entry);
     void ScrollBack() const { model->SendBindEvent("BackOrigin", true); }
     void Bounce() const { model->SendBindEvent("ReceiptMoveAnim", true); }
 
@@ -22,6 +24,8 @@ private:
     void Append(IReceiptDataSet& entry) const;
 
     ModelOf<BookkeepingDataSet> model;
+    /// The entries behind the rows of today.
+    List<Ref<IReceiptDataSet>> listed;
 };
 
 } // namespace Tamberlis::Panels

@@ -5,6 +5,7 @@
 
 #include "Platform/Base/Format.h"
 #include "Platform/Layout/Layout.h"
+#include "Platform/Tasks/FrameLoop.h"
 #include "Platform/Tasks/Waits.h"
 #include "Scripts/Panels/DailyDetail/DayHeader.h"
 #include "Scripts/Panels/Shared/Books.h"
@@ -12,6 +13,8 @@
 
 namespace Tamberlis::Panels {
 namespace {
+
+constexpr double DoubleTapSeconds = 0.4;
 
 bool IsNecessary(const BillRows::Entry& entry) {
     return !entry->IsUnnecessary;
@@ -49,6 +52,10 @@ void BillRows::Reconcile() {
     if (held != receipts || (held && !std::ranges::is_permutation(*held, listed))) return ListBillsInit();
     for (int row = 0; row < receipts_Sorted.Count(); ++row) Describe((*this)[row], *receipts_Sorted[row]);
     OnChanged();
+}
+
+bool BillRows::HaveJustChanged() const {
+    return FrameLoop::Time(TimeKind::Real) - changedAt < DoubleTapSeconds;
 }
 
 void BillRows::DeleteBill(int row) {
@@ -95,6 +102,7 @@ void BillRows::Remove(int row) {
 }
 
 void BillRows::OnChanged() {
+    changedAt = FrameLoop::Time(TimeKind::Real);
     model->UnnecessaryLabel = std::ranges::all_of(receipts_Sorted, IsNecessary);
     DayHeader::MoneyInfoReset(*model, date);
     Layout::MarkForRebuild(model->TransformDaily->Owner());

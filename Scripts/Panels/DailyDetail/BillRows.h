@@ -23,6 +23,8 @@ public:
     /// Lists the day anew if the hub's entries are no longer those of the rows.
     void Reconcile();
 
+    /// Whether a tap may have been meant for what was in a row's place before, as the second of a double tap is.
+    bool HaveJustChanged() const;
     /// These two follow the hub's news of a row. News that belongs to an earlier list changes nothing.
     void DeleteBill(int row);
     void EditBill(int row);
@@ -45,6 +47,7 @@ private:
     Ref<List<Entry>> receipts;
     List<Entry> receipts_Sorted;
     Entry demo;
+    double changedAt = 0;
 };
 
 } // namespace Tamberlis::Panels

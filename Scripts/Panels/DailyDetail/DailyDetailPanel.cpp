@@ -39,6 +39,12 @@ void DailyDetailPanel::RegisterEvents() {
     AddEventListener(PanelEventHandlerId::EditBill, rows, &BillRows::EditBill);
     AddEventListener(PanelEventHandlerId::SetCounterDate, editor, &BillEditor::SetCounterDate);
     AddEventListener(PanelEventHandlerId::DiaLoguefinish, {guide, &DailyDetailGuide::DiaLoguefinish});
+    DataSetManager::BillsChanged().Add({this, &DailyDetailPanel::OnBillsChanged});
+}
+
+void DailyDetailPanel::OnUnload() {
+    DataSetManager::BillsChanged().Remove({this, &DailyDetailPanel::OnBillsChanged});
+    Panel::OnUnload();
 }
 
 void DailyDetailPanel::OnShow(DailyDetailPanelParam param) {
@@ -59,6 +65,11 @@ Task<> DailyDetailPanel::ListDay() {
     rows.Reconcile();
     if (!Books::EntriesOf(day)) Console::Log("TodayNotHasReceipts1");
     guide.OnListed().Forget();
+}
+
+void DailyDetailPanel::OnBillsChanged() {
+    // A change of its own brings the rows up to date when it ends.
+    if (IsShow() && !changes.IsBusy()) rows.Reconcile();
 }
 
 void DailyDetailPanel::PanelEventClose() {
@@ -86,7 +97,7 @@ void DailyDetailPanel::BtnAllTurnGrey() {
 
 void DailyDetailPanel::BtnDeleteBill(const PanelEvent& event) {
     const int row = guide.Target(event.ArrayIndex);
-    if (changes.IsBusy()) return;
+    if (changes.IsBusy() || (rows.HaveJustChanged() && !rows.Demo())) return;
     RowModes::CloseDelete(rows[row]);
     changes.Delete(rows.Entries()[row]).Forget();
     guide.Guidance2();

@@ -38,10 +38,12 @@ public:
 
 private:
     void RegisterEvents() override;
+    void OnUnload() override;
     void OnShow(DailyDetailPanelParam param) override;
     void OnClose() override { DataSet->SendBindEvent("ContentRefresh", true); }
 
     Task<> ListDay();
+    void OnBillsChanged();
     void PanelEventClose();
     void BtnEditInfo(const PanelEvent& event);
     void BtnAllDelete();

@@ -9,7 +9,7 @@ namespace {
 List<std::uint32_t> LabelsOf(Labels::Kind kind) {
     List<std::uint32_t> ids;
     for (const auto& label : BookkeepingLabelConfig::All()) {
-        if (label.LabelTypo == kind && kind != Labels::Kind::Default) ids.push_back(label.Id);
+        if (label.LabelTypo == kind) ids.push_back(label.Id);
     }
     return ids;
 }
@@ -24,11 +24,12 @@ void LabelPicker::Reset(std::uint32_t id) {
 }
 
 void LabelPicker::BtnCounterType() const {
-    const auto kind = DataSetManager::GetLabelKind(changeTypeIndex);
+    // A label that the table lacks counts as an expense here, or its entry could never be given another.
+    const bool isIncome = DataSetManager::GetLabelKind(changeTypeIndex) == Labels::Kind::Income;
     model->ActiveLable = true;
-    model->ActiveLableIncome = kind == Labels::Kind::Income;
-    model->ActiveLablePay = kind != Labels::Kind::Income;
-    Labels::Fill(model->LableReceiptTypes, LabelsOf(kind), 1);
+    model->ActiveLableIncome = isIncome;
+    model->ActiveLablePay = !isIncome;
+    Labels::Fill(model->LableReceiptTypes, LabelsOf(isIncome ? Labels::Kind::Income : Labels::Kind::Expense), 1);
     Labels::Mark(model->LableReceiptTypes, changeTypeIndex);
 }
 
