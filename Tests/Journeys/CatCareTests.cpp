@@ -15,20 +15,6 @@ using testing::SizeIs;
 constexpr std::uint32_t Fish = 1001001, Milk = 1002001;
 
 struct CatCare : HomeJourney {
-    void PickUp(int index) {
-        const Vector2 item = app->Find(Main, Event::BtnClickItem, index).Point();
-        app->Press(item);
-        app->Move(item - Vector2{0, 60});
-    }
-    void Drop() {
-        app->Move({375, 600});
-        app->Release();
-    }
-    void Use(int index) {
-        PickUp(index);
-        Drop();
-        app->Wait(0.1);
-    }
     static int ShownParticles() {
         return PanelManager::Find(Main)->Owner().GetComponentsInChildren<DOCatParticle>().Count();
     }

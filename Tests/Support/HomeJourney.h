@@ -46,6 +46,22 @@ protected:
     }
 
     void TapItem(std::uint32_t itemId) { Tap(Main, Event::BtnClickItem, PlaceOf(itemId)); }
+
+    // A supply is used by dragging it from its place in the expanded group to the cat.
+    void PickUp(int index) {
+        const Vector2 item = app->Find(Main, Event::BtnClickItem, index).Point();
+        app->Press(item);
+        app->Move(item - Vector2{0, 60});
+    }
+    void Drop() {
+        app->Move({375, 600});
+        app->Release();
+    }
+    void Use(int index) {
+        PickUp(index);
+        Drop();
+        app->Wait(0.1);
+    }
 };
 
 } // namespace Tamberlis

@@ -38,6 +38,7 @@ Task<bool> DecorationSet::ClaimGift(std::uint32_t headerId) {
     const auto gift = co_await NetworkManager::AwardSuit(static_cast<int>(headerId));
     if (!gift) co_return false;
     DataSetManager::ShopItems()->ReachSuitIDS->push_back(ToText(headerId));
+    NetworkManager::PullInventory().Forget();
     if (const auto itemId = TryParse<std::uint32_t>(gift->SuitBonusT))
         DataSetManager::GetLuckyHearten(*itemId, gift->SuitBonusAmount, PromptType::SuitAward);
     co_return true;
