@@ -3,6 +3,7 @@
 #include "Scripts/Actors/Actors.h"
 #include "Scripts/Core/UI/UIKinds.h"
 #include "Scripts/Panels/Activity/ActivityPanel.h"
+#include "Scripts/Panels/AssetsPassword/AssetsPasswordPanel.h"
 #include "Scripts/Panels/Background/BackgroundPanel.h"
 #include "Scripts/Panels/Book/BookPanel.h"
 #include "Scripts/Panels/Bookkeeping/BookkeepingPanel.h"
@@ -24,6 +25,7 @@
 #include "Scripts/Panels/ShopPrompt/ShopPromptPanel.h"
 #include "Scripts/Panels/SignIn/SignInPanel.h"
 #include "Scripts/Panels/StorePage/StorePagePanel.h"
+#include "Scripts/Panels/Summary/SummaryPanel.h"
 #include "Scripts/Panels/System/SystemPanel.h"
 #include "Scripts/Panels/SystemPrompt/SystemPromptPanel.h"
 #include "Scripts/Panels/TestCommand/TestCommandPanel.h"
@@ -65,6 +67,10 @@ void RegisterScreens() {
     RegisterPanel<BookkeepingPanel>();
     RegisterPanel<CalendarPanel>();
     RegisterPanel<DailyDetailPanel>();
+
+    // Statistics and assets
+    RegisterPanel<AssetsPasswordPanel>();
+    RegisterPanel<SummaryPanel>();
 
     // Dreams
 

@@ -66,9 +66,7 @@ void CalendarPanel::UpdateTextDate() {
 }
 
 void CalendarPanel::StepMonths(int months) {
-    const int target = day.Year() * 12 + day.Month() - 1 + months;
-    if (target / 12 < 1 || target / 12 > DateTime::MaxValue().Year()) return;
-    day = DateTime(target / 12, target % 12 + 1, 1);
+    day = MonthGrid(day).Stepped(months);
     CalendarInitiate();
 }
 

@@ -28,6 +28,8 @@ public:
     int DayAt(int cell) const;
     /// The start of the day in a cell that holds one.
     DateTime DateAt(int cell) const { return first.AddDays(DayAt(cell) - 1); }
+    /// The first day of the month so many away; of this one where the calendar ends before that.
+    DateTime Stepped(int months) const;
 
     /// Such as "2026年" and "3月".
     std::string YearText() const { return std::to_string(first.Year()) + "年"; }
