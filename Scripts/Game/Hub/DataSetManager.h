@@ -90,6 +90,7 @@ public:
     /// Pulls the month unless it is held, and tells whether it is now.
     static Task<bool> HoldMonth(DateTime month);
     /// Told a frame after the held entries have changed, by an operation or a pull: later than the operation's event.
+    /// A screen's method need not be removed; it is not called once the screen is gone.
     static Listeners<>& BillsChanged();
     static Task<bool> AddReceipt(DateTime time, Ref<IReceiptDataSet> data);
     /// The last argument has no effect: the totals are rebuilt whatever the old entry was.

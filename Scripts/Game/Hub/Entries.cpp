@@ -26,6 +26,11 @@ void Recount(DateTime time) {
     DataSetManager::CalculateTodaybudget(DayKey(time));
 }
 
+/// The server books an entry against the default account.
+void OutdateBalances() {
+    if (!DataSetManager::MyUser()->Banks->empty()) ListSync::Banks()->Outdate();
+}
+
 /// Replaces the entry at the position, or deletes it when there is no replacement.
 Task<bool> ChangeEntry(DateTime time, int index, Ref<IReceiptDataSet> replacement, int event, int shownIndex) {
     const auto sync = ListSync::Month(time);
@@ -34,7 +39,9 @@ Task<bool> ChangeEntry(DateTime time, int index, Ref<IReceiptDataSet> replacemen
     if (!entry) co_return false;
     const auto change = replacement ? NetworkManager::EditReceipt(DayKey(time), replacement, index)
                                     : NetworkManager::DeleteReceipt(DayKey(time), index);
-    if (!co_await sync->Settle(change)) co_return false;
+    const auto outcome = co_await sync->Settle(change);
+    OutdateBalances();
+    if (!outcome) co_return false;
     // After a pull the entry is no longer in the list, and these do nothing.
     if (replacement) {
         std::ranges::replace(*OpenDay(time).Receipts, entry, replacement);
@@ -63,6 +70,7 @@ Task<bool> DataSetManager::AddReceipt(DateTime time, Ref<IReceiptDataSet> data) 
     if (sync->IsTrue() && sync->PulledOn() != Clock::Today() && !MyUser()->FixedBills->empty()) sync->Doubt();
     if (!co_await sync->Ensure()) co_return false;
     const auto outcome = co_await sync->SettleAppend(NetworkManager::AddReceipt(DayKey(time), data));
+    OutdateBalances();
     if (!outcome) co_return false;
     if (outcome == ListSync::ApplyLocally) OpenDay(time).Receipts->push_back(data);
     Recount(time);

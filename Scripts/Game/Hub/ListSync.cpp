@@ -76,8 +76,19 @@ void ListSync::Doubt() {
     ++revision;
 }
 
+void ListSync::Outdate() {
+    isOutdated = true;
+    ++revision;
+}
+
+Task<bool> ListSync::Freshen() {
+    if (isOutdated) isTrue = false;
+    return Ensure();
+}
+
 void ListSync::MarkPulled() {
     isTrue = true;
+    isOutdated = false;
     ++pulls;
     pulledOn = Clock::Today();
 }

@@ -40,6 +40,11 @@ public:
     /// Takes the list as possibly different from the server's, until the next pull.
     void Doubt();
 
+    /// Takes the figures in the records as out of date. Their positions still hold, so changes may go on.
+    void Outdate();
+    bool IsFresh() const { return isTrue && !isOutdated; }
+    /// As Ensure, but also pulls a list that is only out of date.
+    Task<bool> Freshen();
     /// Rises whenever the server's list may have changed.
     int Revision() const { return revision; }
     void MarkPulled();
@@ -61,6 +66,7 @@ private:
     std::function<Task<>()> pull;
     Task<> pulling;
     bool isTrue = false;
+    bool isOutdated = false;
     int revision = 0;
     int pulls = 0;
     int changesSent = 0;

@@ -17,6 +17,8 @@ struct Reminders {
     bool IsInitialized = false;
     int NotificationId = 1;
     List<NotificationInfo> Sent;
+    /// The text drawn last.
+    NotificationSender::PushInfo info;
     /// The texts that have not been drawn yet.
     List<NotificationSender::PushInfo> Listinfo;
 };
@@ -72,7 +74,7 @@ void AndroidNotificationSender::ReSendNotification() {
 
 void NotificationSender::PushInit() {
     for (const int day : {1, 3, 5}) {
-        const auto info = RandomCopywriter();
+        const auto& info = State().info = RandomCopywriter();
         SendNotification(info.tittle, info.info, day, 12, 0, 0, info.samallIcon, "icon_4");
     }
 }

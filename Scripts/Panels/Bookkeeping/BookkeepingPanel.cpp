@@ -36,18 +36,13 @@ void BookkeepingPanel::RegisterEvents() {
     AddEventListener(PanelEventHandlerId::AddReceipt, &BookkeepingPanel::AddReceipt);
     AddEventListener(PanelEventHandlerId::GuideBookkeepingOver, {guide, &BookkeepingGuide::GuideBookkeepingOver});
     AddEventListener(PanelEventHandlerId::DialogueNext, {guide, &BookkeepingGuide::DialogueNext});
+    DataSetManager::BillsChanged().Add({this, &BookkeepingPanel::OnBillsChanged});
 }
 
 void BookkeepingPanel::OnLoad() {
     Panel::OnLoad();
     loadCatTask = NewTask(&BookkeepingPanel::LoadCatAsync);
     labels.Load();
-    DataSetManager::BillsChanged().Add({this, &BookkeepingPanel::OnBillsChanged});
-}
-
-void BookkeepingPanel::OnUnload() {
-    DataSetManager::BillsChanged().Remove({this, &BookkeepingPanel::OnBillsChanged});
-    Panel::OnUnload();
 }
 
 void BookkeepingPanel::OnShow(const Object&) {

@@ -40,7 +40,6 @@ public:
 private:
     void RegisterEvents() override;
     void OnLoad() override;
-    void OnUnload() override;
     void OnShow(const Object& param) override;
     void OnClose() override { rows.ScrollBack(); }
 

@@ -42,11 +42,6 @@ void DailyDetailPanel::RegisterEvents() {
     DataSetManager::BillsChanged().Add({this, &DailyDetailPanel::OnBillsChanged});
 }
 
-void DailyDetailPanel::OnUnload() {
-    DataSetManager::BillsChanged().Remove({this, &DailyDetailPanel::OnBillsChanged});
-    Panel::OnUnload();
-}
-
 void DailyDetailPanel::OnShow(DailyDetailPanelParam param) {
     panelParam = param;
     editor.Close();

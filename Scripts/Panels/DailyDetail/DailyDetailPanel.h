@@ -38,7 +38,6 @@ public:
 
 private:
     void RegisterEvents() override;
-    void OnUnload() override;
     void OnShow(DailyDetailPanelParam param) override;
     void OnClose() override { DataSet->SendBindEvent("ContentRefresh", true); }
 

@@ -79,6 +79,7 @@ void SummaryPanel::RegisterEvents() {
     AddEventListener(PanelEventHandlerId::AssetPassworld, [this] {
         if (IsShow()) assets.PassPassword();
     });
+    DataSetManager::BillsChanged().Add({this, &SummaryPanel::OnBillsChanged});
 }
 
 void SummaryPanel::OnShow(const Object&) {
@@ -100,6 +101,13 @@ void SummaryPanel::DreamInfoReset() {
 void SummaryPanel::EditBillRemark() {
     calendar.ShowIcons(remark.Day());
     remark.ShowSticker();
+}
+
+void SummaryPanel::OnBillsChanged() {
+    if (!IsShow()) return;
+    calendar.ShowIcons(remark.Day());
+    statistics.DaySummaryInit(remark.Day());
+    statistics.MonthSummaryInit(sumMonthTime);
 }
 
 void SummaryPanel::SelectDay(DateTime day) {
@@ -137,11 +145,7 @@ void SummaryPanel::ShowMonthTab(SummaryType type) {
 
 Task<> SummaryPanel::Pull(DateTime month) {
     if (DataSetManager::IsMonthHeld(month) || !co_await DataSetManager::HoldMonth(month)) co_return;
-    if (MonthKey(month) == MonthKey(sumMonthTime)) statistics.MonthSummaryInit(month);
-    if (MonthKey(month) != MonthKey(remark.Day())) co_return;
-    calendar.ShowIcons(month);
-    remark.InputRemarkUpdate();
-    statistics.DaySummaryInit(remark.Day());
+    if (MonthKey(month) == MonthKey(remark.Day())) remark.InputRemarkUpdate();
 }
 
 void SummaryPanel::PanelEventClose() {

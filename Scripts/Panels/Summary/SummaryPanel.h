@@ -62,6 +62,7 @@ private:
 
     void DreamInfoReset();
     void EditBillRemark();
+    void OnBillsChanged();
 
     void SelectDay(DateTime day);
     void MonthUpdate(int months);
@@ -69,7 +70,7 @@ private:
     void ShowMonth(DateTime month);
     void MonthListUpdate(int months);
     void ShowMonthTab(SummaryType type);
-    /// Has the hub fetch a month that it does not hold, and draws again once it is there.
+    /// Has the hub fetch a month that it does not hold, and shows the day's note once it is there.
     Task<> Pull(DateTime month);
 
     void PanelEventClose();

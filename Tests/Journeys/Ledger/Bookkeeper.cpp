@@ -9,6 +9,10 @@
 namespace Tamberlis {
 namespace {
 
+// The main page's buttons.
+constexpr int OpenSummary = 1003;
+constexpr int OpenKeypad = 1004;
+
 bool IsOffered(int panel, PanelEventKey event, std::optional<int> index) {
     return std::ranges::any_of(Drive::ShownControls(), [&](const Drive::ShownControl& control) {
         return control.Panel == panel && control.Event == event.Value && control.Index == index;
@@ -43,9 +47,10 @@ void Bookkeeper::FollowRequests() {
 }
 
 void Bookkeeper::ReopenScreen() {
-    const bool wasAtDetails = IsShown(Details);
-    GoToDetails(wasAtDetails ? ShownDay() : Clock::Today());
-    if (!wasAtDetails) GoToKeypad();
+    if (IsShown(Details)) return GoToDetails(ShownDay());
+    const bool wasAtKeypad = IsShown(Entry);
+    Leave(wasAtKeypad ? Entry : Summary);
+    wasAtKeypad ? GoToKeypad() : GoToSummary();
 }
 
 void Bookkeeper::Add() {
@@ -114,22 +119,42 @@ void Bookkeeper::Mark(const PlainEntry& entry) {
 
 void Bookkeeper::GoToKeypad() {
     if (IsShown(Entry)) return;
-    if (DetailsModel().ActiveCounter) Touch(Details, DetailsEvent::CloseKeyBoard);
-    Touch(Details, DetailsEvent::Close);
-    Pause(0.1);
+    if (IsShown(Details)) Leave(Details);
+    if (IsShown(Summary)) Leave(Summary);
+    if (!IsShown(Entry)) Go(PanelId::MainPage, OpenKeypad);
     entryDay = Clock::Today();
+}
+
+void Bookkeeper::GoToSummary() {
+    diary += "summary\n";
+    if (IsShown(Details)) Leave(Details);
+    if (IsShown(Entry)) Leave(Entry);
+    if (!IsShown(Summary)) Go(PanelId::MainPage, OpenSummary);
+}
+
+void Bookkeeper::Leave(int panel) {
+    if (panel == Details && DetailsModel().ActiveCounter) Touch(Details, DetailsEvent::CloseKeyBoard);
+    Go(panel, EntryEvent::Close);
+}
+
+void Bookkeeper::Go(int panel, PanelEventKey event) {
+    Touch(panel, event);
+    Pause(0.2);
 }
 
 void Bookkeeper::GoToDetails(DateTime day) {
     diary += "look at " + DayKey(day) + "\n";
-    GoToKeypad();
     if (day == Clock::Today()) {
-        Touch(Entry, EntryEvent::BtnShowBillPage);
-    } else {
-        PanelManager::Close(Entry);
-        PanelManager::Show(Details, Panels::DailyDetailPanelParam{Entry, day});
+        GoToKeypad();
+        return Go(Entry, EntryEvent::BtnShowBillPage);
     }
-    Pause(0.3);
+    using Event = Panels::SummaryPanel::PanelEventId;
+    GoToSummary();
+    const Panels::MonthGrid month(day);
+    while (SummaryModel().TextDateMonth() != month.MonthText())
+        Touch(Summary, day < DataSetManager::GetLocalToday() ? Event::BtnDateMonthLast : Event::BtnDateMonthNext);
+    Touch(Summary, Event::BtnDate, month.CellOf(day.Day()));
+    Go(Summary, Event::BtnDayDetail);
 }
 
 PlainEntry Bookkeeper::Retype(int panel, PlainEntry entry) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Platform/Base/Random.h"
+#include "Scripts/Panels/Summary/SummaryPanel.h"
 #include "Tests/Journeys/Ledger/PlainBooks.h"
 #include "Tests/Support/BooksJourney.h"
 
@@ -12,14 +13,18 @@ namespace Tamberlis {
 /// An impatient user who keeps books by taps, at random, and tells the plain books what each action was meant to do.
 class Bookkeeper : public BooksJourney {
 protected:
+    static constexpr int Summary = PanelId::Summary;
+
     /// Starts an action without waiting for its answer.
     void Act();
     /// Lets time pass, and closes the message box if it opens.
     void Pause(double seconds);
     void FollowRequests();
     void ReopenScreen();
+    void GoToSummary();
     int Roll(int outcomes) { return dice.Range(0, outcomes); }
 
+    static Panels::SummaryDataSet& SummaryModel() { return Model<Panels::SummaryDataSet>(Summary); }
     /// The day that the detail screen shows.
     static DateTime ShownDay() { return DateTime::TryParse(DetailsModel().TextDate()).value(); }
 
@@ -40,6 +45,8 @@ private:
     void ChangeAnyRow();
 
     void GoToKeypad();
+    void Leave(int panel);
+    void Go(int panel, PanelEventKey event);
     void GoToDetails(DateTime day);
     /// Types a new amount and remark, and gives the entry with them.
     PlainEntry Retype(int panel, PlainEntry entry);

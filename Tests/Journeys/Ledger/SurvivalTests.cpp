@@ -69,6 +69,7 @@ struct BooksSurvive : Bookkeeper, testing::WithParamInterface<int> {
             Pause(Roll(3) * 0.2);
         }
         if (Roll(6) == 0) return Restart();
+        if (Roll(4) == 0) GoToSummary();
         app->Network().SetLatency(0);
         Pause(latency + 0.5);
         app->Network().Heal();
@@ -76,7 +77,7 @@ struct BooksSurvive : Bookkeeper, testing::WithParamInterface<int> {
         if (!isFaulty) EXPECT_EQ(ignored, 0);
         // After a failed pull a screen may lag behind the server, until it is opened again.
         if (pullsMayFail) ReopenScreen();
-        IsShown(Details) ? CheckDetails() : CheckKeypad();
+        IsShown(Details) ? CheckDetails() : IsShown(Summary) ? CheckSummary() : CheckKeypad();
         CheckErrors();
     }
 
@@ -145,6 +146,13 @@ struct BooksSurvive : Bookkeeper, testing::WithParamInterface<int> {
         }
         EXPECT_THAT(shown, UnorderedElementsAreArray(expected));
         if (!entries.empty()) EXPECT_EQ(DetailsModel().TextExpend(), "¥" + PlainEntry::Yuan(Sum(entries, false)));
+    }
+
+    void CheckSummary() const {
+        auto entries = books.All();
+        const auto month = MonthKey(DataSetManager::GetLocalToday());
+        std::erase_if(entries, [&](const PlainEntry& entry) { return MonthKey(entry.Day) != month; });
+        EXPECT_EQ(SummaryModel().TextMonthPay(), "¥" + PlainEntry::Yuan(Sum(entries, false)));
     }
 
     /// What the server holds of the month, and the hub's totals of it. Gives its income less its expenses.
