@@ -3,6 +3,7 @@
 #include "Scripts/Actors/Actors.h"
 #include "Scripts/Core/UI/UIKinds.h"
 #include "Scripts/Panels/Activity/ActivityPanel.h"
+#include "Scripts/Panels/Assets/AssetsPanel.h"
 #include "Scripts/Panels/AssetsPassword/AssetsPasswordPanel.h"
 #include "Scripts/Panels/Background/BackgroundPanel.h"
 #include "Scripts/Panels/Book/BookPanel.h"
@@ -69,6 +70,7 @@ void RegisterScreens() {
     RegisterPanel<DailyDetailPanel>();
 
     // Statistics and assets
+    RegisterPanel<AssetsPanel>();
     RegisterPanel<AssetsPasswordPanel>();
     RegisterPanel<SummaryPanel>();
 

@@ -41,9 +41,9 @@ void BooksJourney::PickDate(int panel, DateTime day, int months) {
     Tap(Calendar, CalendarEvent::BtnConfirmDate);
 }
 
-void BooksJourney::Book(DateTime time, double money, bool unnecessary) {
+void BooksJourney::Book(DateTime time, double money, bool unnecessary, std::uint32_t label) {
     const auto entry = DataSetFactory::Instantiate<IReceiptDataSet>();
-    entry->Type = BookkeepingLabelConfig::ExpenseLabelBegin();
+    entry->Type = label;
     entry->Money = money;
     entry->RecordTime = time;
     entry->IsUnnecessary = unnecessary;

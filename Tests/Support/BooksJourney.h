@@ -31,7 +31,8 @@ protected:
     void PickDate(int panel, DateTime day, int months = 0);
 
     /// Books an expense past the screens.
-    void Book(DateTime time, double money, bool unnecessary = false);
+    void Book(DateTime time, double money, bool unnecessary = false,
+              std::uint32_t label = BookkeepingLabelConfig::ExpenseLabelBegin());
     /// The amounts that the server holds for the day.
     List<double> OnServer(DateTime day);
 
