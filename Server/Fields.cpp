@@ -11,7 +11,8 @@ namespace Tamberlis::Server {
 
 namespace {
 
-constexpr double MaxYuan = 1e11;
+/// The keypad takes twelve digits.
+constexpr double MaxYuan = 1e12;
 constexpr size_t MaxTextBytes = 16384;
 
 int64_t ReadInteger(const nlohmann::json& value, int64_t least, int64_t most, Refusal outOfRange) {

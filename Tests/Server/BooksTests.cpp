@@ -50,7 +50,7 @@ TEST_F(ServerBooks, EntriesKeepOrderAndStampsThroughEditsNotesAndRestarts) {
         EXPECT_EQ(Post("delAnBill", {{"a", "20240229"}, {"b", position}}), Refused(Refusal::NoSuchRecord));
     }
     EXPECT_EQ(Book("20230229", 1), Refused(Refusal::BadDate));
-    EXPECT_EQ(Book("20240301", 1e12), Refused(Refusal::BadAmount));
+    EXPECT_EQ(Book("20240301", 1e13), Refused(Refusal::BadAmount));
 }
 
 TEST_F(ServerBooks, FixedRecordsAreBookedOnceAMonthFromTheNextDayOn) {

@@ -1,3 +1,4 @@
+#include "Platform/Base/Clock.h"
 #include "Scripts/Game/Network/Request.h"
 
 namespace Tamberlis::inline Logic {
@@ -44,7 +45,10 @@ Task<> NetworkManager::PullReceipts(DateTime month) {
         days.push_back(DayKey(DateTime(month.Year(), month.Month(), day)));
     }
     using Reply = NetworkDictionaryResponse<std::string, Ref<IBillsDataSet>>;
-    const auto reply = co_await Request::Pull<Reply>(ListSync::Month(month), "pullBills", {{"a", days}});
+    const auto sync = ListSync::Month(month);
+    // A new day's fixed records take their positions with this request, even if its answer is lost.
+    if (sync->IsTrue() && sync->PulledOn() != Clock::Today()) sync->Doubt();
+    const auto reply = co_await Request::Pull<Reply>(sync, "pullBills", {{"a", days}});
     if (reply) DataSetManager::MonthReceiptUpdate(month, *reply->Dic);
 }
 

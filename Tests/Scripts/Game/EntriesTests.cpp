@@ -200,6 +200,19 @@ TEST_F(Entries, FollowWhatTheServerBooksAtMidnight) {
     ExpectDay(tomorrow, {500, 7});
 }
 
+TEST_F(Entries, KeepTheirPositionsWhenTheFirstPullOfADayIsLost) {
+    Finish(Hub::AddFixedReceipt(16, Entry(500)));
+    Settle();
+    const DateTime tomorrow(2024, 3, 16, 0, 5);
+    SetLocalTime(tomorrow);
+    web->Lose("pullBills");
+    Finish(Hub::DeleteFixedReceipt(16, 0));
+    Settle();
+    Book(tomorrow, {7, 8});
+    ExpectDay(tomorrow, {500, 7, 8});
+    TakeErrors();
+}
+
 TEST_F(Entries, MarkTheBudgetOfTheirDay) {
     Finish(Hub::AddFixedReceipt(1, Entry(3100, IncomeLabel)));
     Finish(Hub::AddFixedReceipt(31, Entry(930)));
