@@ -12,6 +12,9 @@
 #include "Scripts/Panels/DailyDetail/DailyDetailPanel.h"
 #include "Scripts/Panels/DecorationPrompt/DecorationPromptPanel.h"
 #include "Scripts/Panels/Dialogue/DialoguePanel.h"
+#include "Scripts/Panels/Dream/DreamPanel.h"
+#include "Scripts/Panels/DreamComplete/DreamCompletePanel.h"
+#include "Scripts/Panels/DreamRecord/DreamRecordPanel.h"
 #include "Scripts/Panels/Guidance/GuidancePanel.h"
 #include "Scripts/Panels/Guide/GuidePanel.h"
 #include "Scripts/Panels/Loading/LoadingPanel.h"
@@ -75,6 +78,9 @@ void RegisterScreens() {
     RegisterPanel<SummaryPanel>();
 
     // Dreams
+    RegisterPanel<DreamCompletePanel>();
+    RegisterPanel<DreamPanel>();
+    RegisterPanel<DreamRecordPanel>();
 
     // Rewards
     RegisterPanel<ActivityPanel>();

@@ -24,7 +24,8 @@ void TextField::SetText(std::string value) {
 void TextField::BeginEditing() {
     if (IsFocused() || !IsUsable()) return;
     Keyboard::SetFocus(this);
-    MoveCaret(Text::Length(text), false);
+    anchor = 0;
+    MoveCaret(Text::Length(text), selectOnFocus);
     Selected.Invoke();
 }
 
@@ -32,7 +33,7 @@ void TextField::Describe(Fields& fields) {
     Control::Describe(fields);
     fields.Add("text", text).Add("placeholder", placeholder).Add("placeholderNode", placeholderNode);
     fields.Add("content", content, {"any", "digits", "integer", "decimal"}).Add("maxLength", maxLength);
-    fields.Add("secret", secret).Add("multiline", multiline);
+    fields.Add("secret", secret).Add("multiline", multiline).Add("selectOnFocus", selectOnFocus);
     fields.Add("fontSize", fontSize).Add("textColor", textColor).Add("align", align).Add("textPadding", padding);
 }
 

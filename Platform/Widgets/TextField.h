@@ -80,6 +80,8 @@ private:
     int maxLength = 0;
     bool secret = false;
     bool multiline = false;
+    /// The editing begins with all of the text selected, so that typing replaces it.
+    bool selectOnFocus = false;
     float fontSize = 28;
     Color textColor = Palette::Ink;
     Alignment align{{0, 0.5f}};

@@ -17,6 +17,9 @@ using IDreamDataSet = DreamDataSet;
 
 /// A saving goal as the server reports it, with its progress and, once it has ended, its statistics.
 struct DreamRecoverdDataSet : JsonDataSet {
+    /// The values of Stat. One that is to be missed runs on until its target date has passed.
+    enum State { Running = 1, Reached, Missed };
+
     JsonField<double> averYueRu{this, "averYueRu"};   // income a month
     JsonField<double> averYueZhi{this, "averYueZhi"}; // spending a month
     JsonField<int> DayLeft{this, "DayLeft"};
@@ -35,7 +38,7 @@ struct DreamRecoverdDataSet : JsonDataSet {
     JsonField<uint32_t> mostYueZhiType{this, "mostYueZhiType"}; // label with the most spending, or 0
     JsonField<double> SavedMoney{this, "SavedMoney"};
     JsonField<DateTime> SetDate{this, "SetDate", "t", ReadOnly};
-    JsonField<int> Stat{this, "Stat"}; // 1: running; 2: reached; 3: failed once the target date has passed
+    JsonField<int> Stat{this, "Stat"};
     JsonField<double> sumInBill{this, "sumInBill"};
     JsonField<double> sumOutBill{this, "sumOutBill"};
     JsonField<DateTime> TargetDate{this, "TargetDate"};

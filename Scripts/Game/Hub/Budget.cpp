@@ -20,7 +20,8 @@ int DaysInMonthOf(DateTime time) {
 
 bool IsRunning(const IDreamRecoverdDataSet& dream) {
     if (dream.IsDelete == 1) return false;
-    return dream.Stat == 1 || (dream.Stat == 3 && DataSetManager::GetToday() <= dream.TargetDate());
+    return dream.Stat == IDreamRecoverdDataSet::Running ||
+           (dream.Stat == IDreamRecoverdDataSet::Missed && DataSetManager::GetToday() <= dream.TargetDate());
 }
 
 /// The fixed income less the fixed expenses of one day of the month.
