@@ -59,6 +59,14 @@ struct AssetsJourney : BooksJourney {
     }
 };
 
+TEST_F(AssetsJourney, ABalanceFollowsAnEntryWithoutARestart) {
+    AddAccount("工资", "100");
+    Tap(Screen, Event::Close);
+    Book({2026, 3, 2}, 30);
+    Show(Screen);
+    EXPECT_EQ(View().ListBank[0].TextBalance, "¥70");
+}
+
 TEST_F(AssetsJourney, RenamingTheDefaultAccountKeepsItsBalanceAndMark) {
     AddAccount("现金", "");
     AddAccount("工资", "100");

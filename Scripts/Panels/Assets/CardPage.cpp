@@ -32,11 +32,11 @@ void CardPage::Build() {
     editing.reset();
     Rows().Clear();
     Redraw();
-    if (!Sync()->IsTrue() && !IsBusy()) request = RedrawOncePulled();
+    if (!Sync()->IsFresh() && !IsBusy()) request = RedrawOncePulled();
 }
 
 Task<> CardPage::RedrawOncePulled() {
-    if (co_await Sync()->Ensure()) Redraw();
+    if (co_await Sync()->Freshen()) Redraw();
 }
 
 void CardPage::Redraw() {
