@@ -47,6 +47,7 @@ TEST_F(Summary, AnEarlierMonthIsFetchedWhenItIsShown) {
     Open();
     EXPECT_TRUE(View().ListDate[12].ActiveToday); // the 10th, though it is still the 9th in UTC
     EXPECT_EQ(View().TextTargetStat, "0.00%");
+    EXPECT_EQ(View().TextTargetDate, "2026/4/10");
 
     Tap(Screen, Event::BtnListMonthLast);
     EXPECT_EQ(View().TextMonthPay, "¥25.50");

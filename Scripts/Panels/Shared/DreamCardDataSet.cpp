@@ -10,7 +10,7 @@ void DreamCardDataSet::DreamInfoInit(const std::string& untitled) {
     if (DataSetManager::MyUser()->DreamId == 0) Console::Log("没有梦想");
     const auto dream = DataSetManager::GetDream(0);
     TextFirstDreamTitle = dream->Title->empty() ? untitled : dream->Title();
-    TextTargetDate = dream->TargetDate->ToShortDateString();
+    TextTargetDate = DataSetManager::GMTtoLocalTime(dream->TargetDate).ToShortDateString();
     TextTargetMoney = MoneyText(dream->Money);
     TextCountDown = ToText(dream->DayLeft());
     SliderTargetMoney = dream->Money == 0 ? 0 : static_cast<float>(dream->SavedMoney / dream->Money);
