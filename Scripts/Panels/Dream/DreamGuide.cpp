@@ -47,7 +47,12 @@ void DreamGuide::TitleTyped() const {
 }
 
 void DreamGuide::AmountTyped() const {
-    Advance(TypeAmount, *model->GuideConfirm);
+    if (Tutorial::Step() == TypeAmount) ++Tutorial::Step();
+    if (Tutorial::Step() == ConfirmDraft || Tutorial::Step() == ConfirmPlan) Tutorial::PointAt(*model->GuideConfirm);
+}
+
+void DreamGuide::AmountIsWrong() const {
+    if (Tutorial::IsOn()) Tutorial::PointAt(*model->GuideTargetMoney);
 }
 
 void DreamGuide::IncomeEntered() const {
@@ -76,6 +81,10 @@ bool DreamGuide::IsDraft() {
 
 bool DreamGuide::AllowsSeal() {
     return !Tutorial::IsOn() || Tutorial::Step() >= ConfirmPlan;
+}
+
+bool DreamGuide::LacksDraft() {
+    return Tutorial::Step() > ConfirmDraft && DataSetManager::MyUser()->DreamId() == 0;
 }
 
 Task<> DreamGuide::GuidanceInit() {

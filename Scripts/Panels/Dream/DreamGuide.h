@@ -19,12 +19,16 @@ public:
     void IncomeEntered() const;
     void ExpensesEntered() const;
     static void DateSettled();
+    /// Points back at the amount, until another is typed.
+    void AmountIsWrong() const;
     /// Points at the confirming button.
     void GuideDreamOver() const;
 
     /// The first visit saves only a title and an amount, which earn no seal yet.
     static bool IsDraft();
     static bool AllowsSeal();
+    /// Whether this is the second visit and that draft is not at hand.
+    static bool LacksDraft();
 
     /// Points out the initial money, on every showing until the user has opened it.
     Task<> GuidanceInit();

@@ -5,6 +5,7 @@
 #include "Scripts/Game/Hub/DataSetManager.h"
 #include "Scripts/Game/Network/NetworkManager.h"
 #include "Scripts/Panels/Dream/DreamGuide.h"
+#include "Scripts/Panels/Shared/MoneyText.h"
 
 namespace Tamberlis::Panels {
 namespace {
@@ -13,10 +14,6 @@ constexpr int ProposedDays = 10;
 
 bool HasDream() {
     return DataSetManager::MyUser()->DreamId() != 0;
-}
-
-std::string MoneyText(double money) {
-    return Format("¥{0}", money);
 }
 
 template <class Number>

@@ -4,6 +4,7 @@
 #include "Platform/Device/Preferences.h"
 #include "Platform/Tasks/Waits.h"
 #include "Scripts/Core/UI/PanelManager.h"
+#include "Scripts/Game/Network/NetworkManager.h"
 #include "Scripts/Game/PanelEventHandlerId.h"
 #include "Scripts/Game/Prompts.h"
 #include "Scripts/Panels/Shared/Labels.h"
@@ -73,6 +74,7 @@ void DreamPanel::OnShow(const Object&) {
     if (Tutorial::IsOn()) {
         guide.GuideInit();
         DataSet->ActiveComplete = false;
+        RecoverDraft().Forget();
     } else {
         conclusion.DreamIsOver().Forget();
         guide.GuidanceInit().Forget();
@@ -94,16 +96,26 @@ void DreamPanel::OnClose() {
 
 Task<> DreamPanel::ConfirmCheck() {
     const auto dream = page.Edited();
+    if (!dream || dream->Money <= 0) guide.AmountIsWrong();
     if (!dream) co_return;
-    const bool isDraft = DreamGuide::IsDraft();
+    const auto step = Tutorial::Step();
+    // The answer to a repeated tap must not end the tutorial's next visit.
+    const auto isLate = [step] { return Tutorial::IsOn() && Tutorial::Step() != step; };
     const bool accepted = co_await page.SetDreamDat(dream);
+    if (isLate()) co_return;
     Tutorial::IsOn() ? page.MoneyResult() : page.SetDreamPageInfo();
     if (!accepted) co_return;
-    if (!isDraft) {
+    if (!DreamGuide::IsDraft()) {
         DataSet->ActiveSeal = DataSet->ActiveStarLight = true;
         co_await Delay(SealSeconds);
     }
-    Tutorial::IsOn() ? Close() : conclusion.DreamIsOver().Forget();
+    if (!isLate()) Tutorial::IsOn() ? Close() : conclusion.DreamIsOver().Forget();
+}
+
+Task<> DreamPanel::RecoverDraft() {
+    if (!DreamGuide::LacksDraft()) co_return;
+    co_await NetworkManager::PullDreams();
+    if (!DreamGuide::LacksDraft()) page.SetDreamPageInfo();
 }
 
 Task<> DreamPanel::Calculate(Ref<IDreamDataSet> dream) {

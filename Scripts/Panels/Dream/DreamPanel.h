@@ -45,6 +45,8 @@ private:
     void ListenWhileShown();
 
     Task<> ConfirmCheck();
+    /// Asks again for what the tutorial's first visit saved, if its pull failed.
+    Task<> RecoverDraft();
     /// Saves the record, if there is one, and fills the page again.
     Task<> Calculate(Ref<IDreamDataSet> dream);
 

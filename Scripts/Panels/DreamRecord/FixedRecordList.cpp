@@ -4,6 +4,7 @@
 
 #include "Platform/Base/Format.h"
 #include "Scripts/Game/Hub/DataSetManager.h"
+#include "Scripts/Panels/Shared/MoneyText.h"
 
 namespace Tamberlis::Panels {
 namespace {
@@ -12,7 +13,7 @@ constexpr Color FixedExpenseColor = Color::FromRgb(0x885757);
 
 void Describe(DreamRecordDataSet::ListRecordArrayElement& row, const FixedRecord& record, Labels::Kind kind) {
     const IReceiptDataSet& receipt = *record.Receipt;
-    row.TextMoney = "¥" + ToText(receipt.Money());
+    row.TextMoney = MoneyText(receipt.Money());
     row.TextMoneyMesh = kind == Labels::Kind::Income ? Labels::IncomeColor : FixedExpenseColor;
     row.TextTip = receipt.Remark();
     row.TextDate = Format("每月{0}日{1}", record.Day, Labels::KindName(kind));

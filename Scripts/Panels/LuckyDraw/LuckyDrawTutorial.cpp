@@ -8,7 +8,7 @@ namespace {
 /// SaveData::IsLuckyDraw.
 enum Stage : std::uint32_t { SingleDraw = 2, TenFoldDraw = 3 };
 
-enum Step : std::uint32_t { OneTicket = 30, TenTickets = 32, DrawsDone = 34, Farewell = 35 };
+enum Step : std::uint32_t { OneTicket = 30, TenTickets = 32, TenTicketsAgain = 33, DrawsDone = 34, Farewell = 35 };
 
 } // namespace
 
@@ -35,6 +35,8 @@ void LuckyDrawPanel::GuideLuckyDrawOver() {
 void LuckyDrawPanel::GuideDrawAgain() {
     const bool single = lotteryIndex == 1;
     DataSet->TextMoney = single ? "11" : "10";
+    // Left past the draw, the tutorial would resume without it.
+    if (!single) Tutorial::Step() = TenTicketsAgain;
     Tutorial::PointAt(single ? *DataSet->GuideOneCoin : *DataSet->GuideTenCoin);
 }
 

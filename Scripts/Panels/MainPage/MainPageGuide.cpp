@@ -45,6 +45,8 @@ void MainPageGuide::OnLeavingForStore() {
 }
 
 void MainPageGuide::OnWidgetOpened() {
+    // After a failed pull there is no group to open, and the tutorial ends here.
+    if (view->ListPageItems->Count() == 0) return OnGroupExpanded();
     if (Tutorial::IsOn()) Tutorial::PointAt(*view->GuideListPos);
 }
 

@@ -19,7 +19,7 @@ namespace {
 constexpr double SettleSeconds = 0.5;
 constexpr int CurrentCatState = 1;
 
-enum Step : std::uint32_t { SecondVisit = 10, NameTheCat = 16, CatIsNamed = 17 };
+enum Step : std::uint32_t { CatIsTaken = 7, SecondVisit = 10, NameTheCat = 16, CatIsNamed = 17 };
 
 bool IsShopOpen() {
     return PanelManager::IsShown(PanelId::ShopDecoration);
@@ -109,11 +109,25 @@ void CatsPage::RestoreName(std::uint32_t catId) {
 Task<> CatsPage::GuideInit() {
     Tutorial::HideHand();
     co_await Delay(SettleSeconds);
-    if (!IsShopOpen() || view->ListCats->Count() == 0) co_return Tutorial::ShowHand();
-    if (Tutorial::Step() >= NameTheCat) co_return;
-
-    CatCard& card = view->ListCats[0];
+    if (!ShowsOwnCat()) {
+        co_await NetworkManager::PullShopItems();
+        co_await NetworkManager::PullCats();
+    }
+    Tutorial::ShowHand();
+    if (!IsShopOpen() || Tutorial::Step() >= NameTheCat) co_return;
     const bool isFirstVisit = Tutorial::Step() < SecondVisit;
+    if (ShowsOwnCat()) co_return PointAtFirstCat(isFirstVisit);
+    // With no cat to take or to name, the tutorial goes on without.
+    Tutorial::Step() = isFirstVisit ? CatIsTaken : CatIsNamed;
+    Tutorial::PointAt(*view->TransformCloss);
+}
+
+bool CatsPage::ShowsOwnCat() const {
+    return view->ListCats->Count() > 0 && view->ListCats[0].ActvieCatAdoptPage;
+}
+
+void CatsPage::PointAtFirstCat(bool isFirstVisit) {
+    CatCard& card = view->ListCats[0];
     if (isFirstVisit) {
         Console::Log(
             Format("{0}  ={1}    ={2}", view->ListCats->Count(), card.TransformUse->Position(), card.TextCatType()));
@@ -121,7 +135,6 @@ Task<> CatsPage::GuideInit() {
     } else {
         Tutorial::Step() = NameTheCat;
     }
-    Tutorial::ShowHand();
     Tutorial::PointAt(isFirstVisit ? *card.TransformUse : *card.TransformCatName);
 }
 

@@ -30,6 +30,8 @@ public:
     Task<> GuideInit();
 
 private:
+    bool ShowsOwnCat() const;
+    void PointAtFirstCat(bool isFirstVisit);
     Task<> StoryTweenInitLater();
     void RestoreName(std::uint32_t catId);
 

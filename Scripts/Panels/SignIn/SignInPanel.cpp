@@ -11,6 +11,8 @@
 namespace Tamberlis::Panels {
 namespace {
 
+constexpr std::uint32_t LeaveStep = 27;
+
 constexpr std::array<Vector2, DaysOnBoard> iconPos{
     {{-20, -250}, {265, -250}, {247, -521}, {-8, -521}, {-278, -521}, {-241, -804}, {30, -832.6f}}};
 
@@ -78,8 +80,10 @@ void SignInPanel::ShowBoard() {
 
 void SignInPanel::GuideInit() {
     if (DataSet->ListIcons->Count() > 0) DataSet->ListIcons[0].ActiveShining = true;
-    // A tutorial that is resumed may find today's award taken; its hand then points the way out.
-    Tutorial::PointAt(DataSet->ActiveGet ? *DataSet->GuideGetPrice : *DataSet->TransformQuit);
+    if (DataSet->ActiveGet) return Tutorial::PointAt(*DataSet->GuideGetPrice);
+    // Today's award is taken, or the board did not arrive: the tutorial goes on to the way out.
+    Tutorial::Step() = LeaveStep;
+    Tutorial::PointAt(*DataSet->TransformQuit);
 }
 
 void SignInPanel::BtnSignInAward(int isdouble) {
