@@ -55,12 +55,12 @@ void Bookkeeper::ReopenScreen() {
 
 void Bookkeeper::Add() {
     GoToKeypad();
+    if (EntryModel().TextDate() == Clock::Today().ToString("MM-dd")) entryDay = Clock::Today();
     if (Roll(3) == 0) Pick(Entry, entryDay, AnyDay());
     PlainEntry entry{.IsIncome = Roll(4) == 0};
     Touch(Entry, entry.IsIncome ? EntryEvent::BtnIncomeIcon : EntryEvent::BtnExpenseIcon);
     Touch(Entry, EntryEvent::ReceiptTypeClick, Roll(7));
     entry = Retype(Entry, entry);
-    if (EntryModel().TextDate() == Clock::Today().ToString("MM-dd")) entryDay = Clock::Today();
     entry.Day = entryDay;
     diary += "add " + entry.ToString() + "\n";
     books.WishToAdd(entry);
@@ -98,8 +98,9 @@ void Bookkeeper::Delete(const PlainEntry& entry) {
     if (!DetailsModel().ActiveDeleteMode) Touch(Details, DetailsEvent::BtnAllDelete);
     Pause(0.5);
     const auto point = TouchRow(entry, DetailsEvent::BtnDeleteBill);
+    if (!point || RowOf(entry) < 0 || !DetailsModel().ActiveDeleteMode) return;
     // A screen that takes the tap covers the control again.
-    if (!point || (RowOf(entry) >= 0 && DetailsModel().ListBills[RowOf(entry)].ActiveDelete)) return;
+    if (DetailsModel().ListBills[RowOf(entry)].ActiveDelete) return;
     diary += "delete " + entry.ToString() + "\n";
     books.WishToChange(entry, std::nullopt);
     MaybeTapAgain(*point);
@@ -112,8 +113,9 @@ void Bookkeeper::Mark(const PlainEntry& entry) {
     PlainEntry marked = entry;
     marked.IsUnnecessary = !DetailsModel().ListBills[RowOf(entry)].ActiveGrey;
     if (!TouchRow(entry, DetailsEvent::BtnTurnGrey) || RowOf(entry) < 0) return;
-    if (DetailsModel().ListBills[RowOf(entry)].ActiveGrey() != marked.IsUnnecessary) return;
     diary += "mark " + marked.ToString() + "\n";
+    // The screen was busy, or a pull has drawn the row again in that very frame.
+    if (DetailsModel().ListBills[RowOf(entry)].ActiveGrey() != marked.IsUnnecessary) return books.Allow(marked);
     books.WishToChange(entry, marked);
 }
 

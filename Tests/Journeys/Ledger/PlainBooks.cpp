@@ -25,6 +25,11 @@ void PlainBooks::WishToChange(const PlainEntry& entry, std::optional<PlainEntry>
     changes[DayKey(entry.Day)] = {entry.Remark, isMove ? std::nullopt : replacement, isMove ? replacement->Remark : ""};
 }
 
+void PlainBooks::Allow(const PlainEntry& edited) {
+    const auto day = DayKey(edited.Day);
+    if (!changes.contains(day) || changes[day].IsOptional) changes[day] = {edited.Remark, edited, "", true};
+}
+
 void PlainBooks::Follow(const Drive::SentRequest& request) {
     if (!request.Name.ends_with("AnBill")) return;
     SCOPED_TRACE(request.Name + request.Body);
@@ -36,6 +41,7 @@ void PlainBooks::Follow(const Drive::SentRequest& request) {
 }
 
 int PlainBooks::DropWishes() {
+    std::erase_if(changes, [](const auto& change) { return change.second.IsOptional; });
     return static_cast<int>(std::exchange(additions, {}).size() + std::exchange(changes, {}).size());
 }
 

@@ -31,6 +31,8 @@ public:
     void WishToAdd(const PlainEntry& entry) { additions[entry.Remark] = entry; }
     /// An edit, a move to the day of the replacement, or without one a deletion.
     void WishToChange(const PlainEntry& entry, std::optional<PlainEntry> replacement);
+    /// An edit that the screen may or may not have taken.
+    void Allow(const PlainEntry& edited);
     void Follow(const Drive::SentRequest& request);
     /// Forgets the wishes for which no request was sent, and tells how many there were.
     int DropWishes();
@@ -44,6 +46,7 @@ private:
         std::optional<PlainEntry> Replacement;
         /// Of a move: the remark that the other day has to accept first.
         std::string Awaits;
+        bool IsOptional = false;
     };
 
     void Add(const std::string& day, const std::string& remark, bool isServed);

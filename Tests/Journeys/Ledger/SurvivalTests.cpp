@@ -116,7 +116,9 @@ struct BooksSurvive : Bookkeeper, testing::WithParamInterface<int> {
     void CheckErrors() const {
         for (const auto& line : TakeErrors()) {
             const bool isOfLine = line.find("connection was lost") != line.npos;
-            EXPECT_TRUE(isOfLine || (isMalformed && line.starts_with("Unobserved"))) << line;
+            // A change of a row that has lagged behind the server is dropped.
+            const bool isOfStaleRow = pullsMayFail && line == "没有找到对应日期";
+            EXPECT_TRUE(isOfLine || isOfStaleRow || (isMalformed && line.starts_with("Unobserved"))) << line;
         }
     }
 
