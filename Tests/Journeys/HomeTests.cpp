@@ -5,6 +5,7 @@
 #include "Scripts/Game/Services/SaveManager.h"
 #include "Scripts/Panels/Background/BackgroundPanel.h"
 #include "Scripts/Panels/Book/BookPanel.h"
+#include "Scripts/Panels/DecorationPrompt/DecorationPromptPanel.h"
 #include "Scripts/Panels/Shared/Escapes.h"
 #include "Scripts/Panels/SystemPrompt/SystemPromptPanel.h"
 #include "Scripts/Rooms/RoomFragment.h"
@@ -63,6 +64,35 @@ TEST_F(Home, ClothesWaitForTheSeventhDayAndAreWornFromThenOn) {
     TapItem(SailorHat);
     EXPECT_THAT(Worn(), IsEmpty());
     EXPECT_FALSE(View().ListItem[0].ActiveUse);
+}
+
+TEST_F(Home, ADoubleTapOnClothesLeavesTheCatDressedAsTheServerHasIt) {
+    Grant({NightCap});
+    Expand(Event::ShowClothesItemsPage, NightCap);
+    app->Network().SetLatency(1);
+    for (const bool isWorn : {true, false}) {
+        TapItem(NightCap);
+        TapItem(NightCap);
+        app->Wait(3);
+        EXPECT_EQ(View().ListItem[PlaceOf(NightCap)].ActiveUse(), isWorn);
+        EXPECT_EQ(Worn().Contains(NightCap), isWorn);
+    }
+}
+
+TEST_F(Home, APartOfAnotherRoomOffersToBuyThatRoomOrToMoveIn) {
+    constexpr std::uint32_t SeaRoom = 90020101, SeaPart = 90020301;
+    Grant({SeaPart});
+    Expand(Event::ShowDecorationItemsPage, SeaPart);
+    TapItem(SeaPart);
+    EXPECT_THAT(Texts(PanelId::ShopPrompt), Contains(testing::HasSubstr(ShopDecorationConfig::At(SeaRoom).Name)));
+    PanelManager::Close(PanelId::ShopPrompt);
+
+    Grant({SeaRoom});
+    TapItem(SeaPart);
+    Tap(PanelId::DecorationPrompt, Panels::DecorationPromptPanel::PanelEventId::Sure);
+    app->Wait(1);
+    EXPECT_EQ(DataSetManager::MyUser()->SceneID(), SeaRoom);
+    EXPECT_TRUE(Room(SeaRoom).ActiveInHierarchy());
 }
 
 TEST_F(Home, APartIsPlacedReplacedAndTakenOut) {

@@ -162,7 +162,10 @@ void MainPagePanel::ShowPage(ItemKind kind) {
 void MainPagePanel::BtnClickItem(const PanelEvent& event) {
     const std::uint32_t id = pages.ItemAt(event.ArrayIndex);
     switch (pages.Classification()) {
-        case ItemKind::Clothes: return ChangeClothes(id, pages.StackAt(event.ArrayIndex)).Forget();
+        case ItemKind::Clothes:
+            // A tap before the answer would go by the old clothes, and its own answer would toggle the piece back.
+            if (!dressing.IsPending()) dressing = ChangeClothes(id, pages.StackAt(event.ArrayIndex));
+            return;
         case ItemKind::Background: return furnishing.TryChangeDecoration(id);
         default: return care.ShowItemTips(id);
     }

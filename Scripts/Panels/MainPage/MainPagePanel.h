@@ -68,6 +68,8 @@ private:
     CatGauges gauges{DataSet};
     ItemPages pages{DataSet};
     CatCare care{DataSet, pages};
+    /// The last change of clothes.
+    Task<> dressing;
     Furnishing furnishing;
     MainPageGuide guide{DataSet};
     /// Ends the regular pulls of the cat's values, which go on while the widget is open.
