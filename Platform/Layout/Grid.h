@@ -13,9 +13,6 @@ public:
     Vector2 CellSize() const;
     Vector2 Spacing() const { return spacing; }
     GridConstraint Constraint() const;
-    int ConstraintCount() const { return columns > 0 ? columns : rows; }
-    float PreferredWidth() { return Measure(Axis::Horizontal); }
-    float PreferredHeight() { return Measure(Axis::Vertical); }
 
     void Describe(Fields& fields) override;
     float Measure(Axis axis) override;

@@ -10,7 +10,6 @@ namespace Tamberlis {
 /// A texture stretched over its rectangle.
 class RawImage : public Graphic {
 public:
-    const Ref<Texture>& GetTexture() const { return texture; }
     void SetTexture(Ref<Texture> value) { Change(texture, std::move(value)); }
 
     void Describe(Fields& fields) override;

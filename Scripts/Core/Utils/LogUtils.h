@@ -26,7 +26,7 @@ struct LogMessage {
     LogMessage(const T& value) {
         if constexpr (std::ranges::range<T> && !std::is_convertible_v<T, std::string_view>) {
             Text = "[ ";
-            for (const Object item : value) *Text += item.HasValue() ? item.ToString() + " " : "";
+            for (const Object& item : value) *Text += item.HasValue() ? item.ToString() + " " : "";
             *Text += "]";
         } else if (const Object object(value); object.HasValue()) {
             Text = object.ToString();

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "Platform/Base/Clock.h"
-#include "Platform/Base/Console.h"
 #include "Platform/Base/RunState.h"
 #include "Scripts/Core/Events/EventManager.h"
+#include "Scripts/Core/Tasks/ReportFailure.h"
 #include "Scripts/Game/Hub/DataSetManager.h"
 #include "Scripts/Game/Network/NetworkManager.h"
 #include "Scripts/Game/PanelEventHandlerId.h"
@@ -33,10 +33,8 @@ Task<> RefreshFixedRecords() {
 Task<ChangeResult> UncertainIfUnreadable(Task<ChangeResult> change) {
     try {
         co_return co_await change;
-    } catch (const OperationCanceled&) {
-        throw;
     } catch (const Failure&) {
-        Console::Unobserved(std::current_exception());
+        ReportUnlessCanceled();
     }
     co_return {ChangeResult::Uncertain};
 }
@@ -120,10 +118,8 @@ Task<ListSync::Outcome> ListSync::Settle(Task<ChangeResult> change, bool appends
 Task<> ListSync::PullAndReport() {
     try {
         co_await pull();
-    } catch (const OperationCanceled&) {
-        throw;
     } catch (const Failure&) {
-        Console::Unobserved(std::current_exception());
+        ReportUnlessCanceled();
     }
 }
 

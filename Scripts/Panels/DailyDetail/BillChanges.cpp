@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "Platform/Base/Console.h"
+#include "Scripts/Core/Tasks/ReportFailure.h"
 #include "Scripts/Game/Hub/DataSetManager.h"
 #include "Scripts/Panels/Shared/Books.h"
 
@@ -48,10 +49,8 @@ Task<> BillChanges::Occupy(DateTime day, Task<> change) {
     busyDays.insert(day.Date());
     try {
         co_await change;
-    } catch (const OperationCanceled&) {
-        throw;
     } catch (const Failure&) {
-        Console::Unobserved(std::current_exception());
+        ReportUnlessCanceled();
     }
     busyDays.erase(day.Date());
     rows.Reconcile();
