@@ -36,6 +36,20 @@ void Collect(const SceneObject& object, Canvas canvas) {
     }
 }
 
+bool FillsTheCanvas(const DrawItem& item) {
+    const auto* box = std::get_if<BoxShape>(&item.Shape);
+    if (!box || box->Fill.a < 1 || item.Tint.a < 1 || box->Radius > 0 || box->Outline > 0 || box->Shadow > 0)
+        return false;
+    const bool isUpright = item.ToCanvas.X.y == 0 && item.ToCanvas.Y.x == 0;
+    return isUpright && Intersection(item.Extent(), Scene::CanvasRect) == Scene::CanvasRect;
+}
+
+/// The cat lives on behind a page, and must not cause frames there.
+void DropWhatAPageHides(DrawList& items) {
+    const auto page = std::find_if(items.rbegin(), items.rend(), FillsTheCanvas);
+    if (page != items.rend()) items.erase(items.begin(), page.base() - 1);
+}
+
 /// Keeps the rectangles few and apart.
 void AddDamage(List<Rect>& damage, Rect rect) {
     for (int index = 0; index < damage.Count(); ++index) {
@@ -72,6 +86,7 @@ List<Rect> Frame::Update() {
     for (const auto& root : Scene::Roots()) {
         if (root->ActiveSelf()) Collect(*root, Canvas(fresh, Scene::CanvasRect));
     }
+    DropWhatAPageHides(fresh);
     revision = Scene::Revision();
     items.swap(fresh);
     return Differences(fresh, items);

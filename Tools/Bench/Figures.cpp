@@ -33,19 +33,22 @@ public:
         EnterHome();
     }
 
-    /// The times of the frames that the scene takes.
+    /// The times of the scene's frames, without those in which nothing moves.
     Samples Film(const std::function<void()>& scene) {
         frames.clear();
         scene();
+        if (frames.size() < 60) throw Failure("A scene stood still.");
         return frames;
     }
 
 private:
     void Frame() override {
-        frames.push_back(Milliseconds([this] {
+        bool drawn = false;
+        const double time = Milliseconds([&] {
             Driver::Frame();
-            Draw();
-        }));
+            drawn = Draw();
+        });
+        if (drawn) frames.push_back(time);
     }
 
     Samples frames;
@@ -82,10 +85,11 @@ Samples Eating(DrawingRun& app) {
 Samples Swiping(DrawingRun& app, int panel, const Object& param, Vector2 from, Vector2 to) {
     Await(app, PanelManager::ShowAsync(panel, param));
     app.Wait(1);
+    app.TapAt({375, 20}); // Ends the tip of a first visit.
     const Samples frames = app.Film([&] {
         for (int swipe = 0; swipe < 8; ++swipe) {
             app.Drag(from, to);
-            app.Wait(0.5);
+            app.Wait(0.2);
             if (from.y == to.y) std::swap(from, to);
         }
     });
@@ -158,7 +162,7 @@ void MeasureFrames(const std::filesystem::path& home) {
     const List<Samples> scenes{
         Eating(app),
         Swiping(app, PanelId::ShopItem, {}, {600, 700}, {150, 700}),
-        Swiping(app, PanelId::DailyDetail, Panels::DailyDetailPanelParam{0, Clock::Today()}, {375, 1100}, {375, 500}),
+        Swiping(app, PanelId::DailyDetail, Panels::DailyDetailPanelParam{0, Clock::Today()}, {375, 1000}, {375, 450}),
         Drawing(app),
     };
     double median = 0, slow = 0;

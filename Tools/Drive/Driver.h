@@ -30,8 +30,8 @@ public:
     explicit Driver(const Options& options);
 
     ScriptedTransport& Network() const { return *network; }
-    /// Draws what has changed. Frames do not draw by themselves.
-    void Draw() { Screen().Draw(); }
+    /// Draws what has changed, and tells whether anything had. Frames do not draw by themselves.
+    bool Draw() { return Screen().Draw(); }
     /// Writes the screen as a PNG.
     void Shot(const std::filesystem::path& file) { Screen().Save(file); }
 

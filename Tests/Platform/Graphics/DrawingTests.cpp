@@ -50,6 +50,16 @@ TEST_F(Drawing, AStillSceneDrawsNoFrame) {
     EXPECT_FALSE(screen.Draw());
 }
 
+TEST_F(Drawing, WhatMovesBehindAPageDrawsNoFrame) {
+    Show(R"(<Node><Node name="Cat" fill="#F00" size="80 80"/><Node name="Page" fill="white"/></Node>)");
+    Desktop::Offscreen screen;
+    screen.Draw();
+    Node("Cat").GetTransform().SetLocalScale({2, 2, 2});
+    EXPECT_FALSE(screen.Draw());
+    Node("Page").SetActive(false);
+    EXPECT_THAT(screen.ColorAt({375 + 70, 667}), LooksLike(Color{1, 0, 0}));
+}
+
 TEST_F(Drawing, RepaintingWhatChangedEqualsPaintingAfresh) {
     ShowGallery();
     const std::function<void()> changes[] = {
