@@ -26,10 +26,12 @@ Task<> EndOf(const Task<>& task) {
     return Wait({}, [&](auto end) { task.OnEnd(std::move(end)); });
 }
 
+// NOLINTNEXTLINE(*-reference-coroutine-parameters): the owner is read only at the start, to bind the coroutine.
 Task<> Repeat(const Tracked&, double delay, double interval, std::function<void()> action, CancellationToken token) {
     for (co_await Delay(delay, token);; co_await Delay(interval, token)) Console::Guard(action);
 }
 
+// NOLINTNEXTLINE(*-reference-coroutine-parameters): the owner is read only at the start, to bind the coroutine.
 Task<> Once(const Tracked&, double delay, std::function<void()> action, CancellationToken token) {
     co_await Delay(delay, token);
     action();
@@ -62,6 +64,7 @@ Task<> EndOfFrame(CancellationToken token) {
     });
 }
 
+// NOLINTNEXTLINE(*-reference-coroutine-parameters): the owner is read only at the start, to bind the coroutine.
 Task<> WaitUntil(const Tracked&, std::function<bool()> condition, CancellationToken token) {
     token.ThrowIfCancellationRequested();
     while (!condition()) co_await NextFrame(token);
