@@ -65,10 +65,6 @@ DateTime DateTime::MaxValue() {
     return FromTicks(MaxTicks);
 }
 
-bool DateTime::IsLeapYear(int year) {
-    return chrono::year(year).is_leap();
-}
-
 int DateTime::DaysInMonth(int year, int month) {
     CheckRange(year, 1, 9999, "year");
     CheckRange(month, 1, 12, "month");

@@ -26,7 +26,6 @@ public:
     static DateTime FromUnixSeconds(std::int64_t seconds);
     static DateTime MaxValue();
 
-    static bool IsLeapYear(int year);
     static int DaysInMonth(int year, int month);
 
     /// Reads a text of exactly this pattern (see ToString).

@@ -29,9 +29,7 @@ struct TimeSpan {
 
     double TotalDays() const { return static_cast<double>(Ticks) / TicksPerDay; }
     double TotalHours() const { return static_cast<double>(Ticks) / TicksPerHour; }
-    double TotalMinutes() const { return static_cast<double>(Ticks) / TicksPerMinute; }
     double TotalSeconds() const { return static_cast<double>(Ticks) / TicksPerSecond; }
-    double TotalMilliseconds() const { return static_cast<double>(Ticks) / TicksPerMillisecond; }
 
     friend auto operator<=>(TimeSpan, TimeSpan) = default;
     friend TimeSpan operator+(TimeSpan a, TimeSpan b) { return {a.Ticks + b.Ticks}; }

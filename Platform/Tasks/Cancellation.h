@@ -20,7 +20,6 @@ public:
     void ThrowIfCancellationRequested() const {
         if (IsCancellationRequested()) throw OperationCanceled();
     }
-    bool CanBeCanceled() const { return state != nullptr; }
 
 private:
     friend class CancellationSource;

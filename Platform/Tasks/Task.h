@@ -162,10 +162,4 @@ private:
     std::shared_ptr<Producer> producer = std::make_shared<Producer>();
 };
 
-/// A task that has already succeeded with the value.
-template <class T>
-Task<T> FromResult(T value) {
-    co_return std::move(value);
-}
-
 } // namespace Tamberlis

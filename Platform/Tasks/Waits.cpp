@@ -51,10 +51,6 @@ Task<> NextFrame(CancellationToken token) {
     return DelayRealTime(0, std::move(token));
 }
 
-Task<> DelayFrames(int frames, CancellationToken token) {
-    for (int frame = 0; frame < frames; ++frame) co_await NextFrame(token);
-}
-
 Task<> EndOfFrame(CancellationToken token) {
     return Wait(token, [](auto end) {
         FrameLoop::AddTicker(FramePhase::EndOfFrame, [end] {

@@ -15,7 +15,6 @@ namespace Tamberlis {
 Task<> Delay(double seconds, CancellationToken token = {});
 Task<> DelayRealTime(double seconds, CancellationToken token = {});
 Task<> NextFrame(CancellationToken token = {});
-Task<> DelayFrames(int frames, CancellationToken token = {});
 /// The end of this frame, or of the next when called between frames.
 Task<> EndOfFrame(CancellationToken token = {});
 

@@ -31,10 +31,6 @@ std::string Label::PlainText() const {
     return rich ? Text::FromUtf16(ParseMarkup(text).Text) : text;
 }
 
-void Label::SetFontSize(float value) {
-    if (std::exchange(fontSize, value) != value) Forget();
-}
-
 Rect Label::TextRect() {
     const Rect room = padding.Inside(GetTransform().GetRect());
     return Aligned(Fitted(room.Size())->Size(), room, align);

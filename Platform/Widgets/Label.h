@@ -27,7 +27,6 @@ public:
     /// Without the tags.
     std::string PlainText() const;
     float FontSize() const { return fontSize; }
-    void SetFontSize(float value);
     /// Where the text is drawn, in the object's own space.
     Rect TextRect();
 

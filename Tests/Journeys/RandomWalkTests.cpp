@@ -92,6 +92,7 @@ protected:
         app->Network().SetLatency(0);
         for (int step = 0; step < 300; ++step) {
             app->Wait(0.3);
+            CheckErrors();
             if (Drive::ShownPanels() == List<int>{PanelId::Background, PanelId::MainPage}) return;
             // A failed version check or start-up pull is cured by a restart. The tutorial has its own journeys.
             if (IsShown(PanelId::Loading) || DataSetGameConfig::GuideMode()) return StartAtHome();
@@ -99,7 +100,6 @@ protected:
                 TapTheHand();
             else
                 TapTowardsHome();
-            CheckErrors();
         }
         ADD_FAILURE() << "No way home from " << testing::PrintToString(Drive::ShownPanels()) << Trail();
     }
