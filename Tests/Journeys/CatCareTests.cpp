@@ -1,4 +1,5 @@
 #include "Platform/Base/Parse.h"
+#include "Scripts/Config/ShopCatsConfig.h"
 #include "Scripts/Config/ShopItemsConfig.h"
 #include "Scripts/Game/PanelEventHandlerId.h"
 #include "Scripts/Panels/Background/BackgroundPanel.h"
@@ -140,6 +141,24 @@ TEST_F(CatCare, GaugesOnlyClimbAndAreRefreshedWhileTheDrawerIsOpen) {
     Show(Main);
     EXPECT_FALSE(View().ActiveItemWidget);
     Expand(Event::ShowFoodItemsPage, Fish);
+}
+
+TEST_F(CatCare, AGaugeWhoseMaximumIsZeroStaysEmpty) {
+    const_cast<ShopCatsConfig&>(ShopCatsConfig::At(DataSetManager::MyUser()->PetID)).Food_value = 0;
+    Tap(Main, Event::ShowItemsWidget);
+    app->Wait(5);
+    ASSERT_GT(DataSetManager::GetPetInfo(0)->HungryValue(), 0);
+    EXPECT_NEAR(View().FillFood(), 0.255, 0.028);
+    EXPECT_EQ(View().TextDegreeHungry(), "0%");
+}
+
+TEST_F(CatCare, AStackOfUnknownRarityIsListedWithoutAMark) {
+    const_cast<ShopItemsConfig&>(ShopItemsConfig::At(Milk)).Rarity = 5;
+    for (const auto [item, marks] : {std::pair{Fish, 1}, {Milk, 0}}) {
+        Expand(Event::ShowFoodItemsPage, item);
+        const auto& stack = View().ListItem[PlaceOf(item)];
+        EXPECT_EQ(stack.ActiveLine1() + stack.ActiveLine2() + stack.ActiveLine3() + stack.ActiveLine4(), marks);
+    }
 }
 
 TEST_F(CatCare, WithoutACatNothingIsUsed) {

@@ -180,6 +180,41 @@ TEST_F(DecorationShop, AFullSetGivesItsGiftOnce) {
     EXPECT_TRUE(Cards().ListClothes[0].ActiveGift3);
 }
 
+TEST_F(DecorationShop, AGiftThatNamesNoItemIsClaimedWithoutBeingShown) {
+    Grant({80010102, 80010103, 80010104});
+    Enter();
+    Tap(Shop, ShowClothesPage);
+    app->Network().Garble("awardSuit", R"({"SuitBonusT":"ticket","SuitBonusAmount":3})");
+    Tap(Shop, GiftClothes, 0);
+    EXPECT_FALSE(IsShown(PanelId::LuckyPrompt));
+    EXPECT_TRUE(Cards().ListClothes[0].ActiveGift3);
+}
+
+TEST_F(DecorationShop, ACurrencyWithoutAStackCountsAsNoneHeld) {
+    DataSetManager::MyInventory()->CatMoney = nullptr;
+    DataSetManager::MyInventory()->MiaoMoney = nullptr;
+    Show(Shop);
+    EXPECT_EQ(Cards().TextMoneyCats(), "");
+    RequestNames();
+    Show(Prompt, "1015_700102");
+    Tap(Prompt, PromptEvent::Sure);
+    DismissTip(322);
+    Show(Prompt, "1014_1001001");
+    Tap(Prompt, PromptEvent::Sure);
+    DismissTip(322);
+    EXPECT_THAT(Requests("shopBuy"), IsEmpty());
+}
+
+TEST_F(DecorationShop, ATapOnAPlaceOutsideTheListOpensNoPrompt) {
+    Enter();
+    for (const int index : {-1, 999}) {
+        PanelManager::Find(Shop)->InvokePanelEvent(
+            {.EventId = static_cast<std::uint32_t>(ShowItemInfoPage), .ArrayIndex = index});
+        app->Wait(0.5);
+        EXPECT_FALSE(IsShown(Prompt)) << index;
+    }
+}
+
 TEST_F(DecorationShop, ARoomCountsItselfTowardsItsGiftAndBrokenOffersAreLeftOut) {
     auto& shelf = *DataSetManager::ShopItems()->Backgrounds;
     shelf.At("9002")->RemoveAt(0);

@@ -1,3 +1,4 @@
+#include "Platform/Device/Preferences.h"
 #include "Scripts/Config/LetterConfig.h"
 #include "Scripts/Panels/Dialogue/DialoguePanel.h"
 #include "Scripts/Panels/Guide/GuidePanel.h"
@@ -121,6 +122,13 @@ TEST_F(Store, TheVisitorsRewardIsShownOnceEvenIfTheStoreWasNeverOpened) {
         EXPECT_FALSE(IsShown(PanelId::LuckyPrompt)) << waiting;
         EXPECT_EQ(DataSetManager::MyUser()->DimensionalReward(), "");
     }
+
+    const auto dateKey = std::to_string(DataSetManager::GetRegisterTime().Ticks()) + "CatPropertyReach";
+    ASSERT_TRUE(Preferences::HasKey(dateKey));
+    Preferences::SetString(dateKey, "2026-13-4x");
+    EXPECT_FALSE(AttributeReward::WasGivenToday());
+    Tap(Hub, HubEvent::ShowNpc);
+    EXPECT_TRUE(IsShown(PanelId::Dialogue));
 }
 
 TEST_F(Store, TheTutorialsHandTakesAndNamesTheFirstCat) {

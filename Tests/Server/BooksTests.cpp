@@ -51,6 +51,9 @@ TEST_F(ServerBooks, EntriesKeepOrderAndStampsThroughEditsNotesAndRestarts) {
     }
     EXPECT_EQ(Book("20230229", 1), Refused(Refusal::BadDate));
     EXPECT_EQ(Book("20240301", 1e13), Refused(Refusal::BadAmount));
+    const double largestOnKeypad = 999'999'999'999;
+    Book("20240301", largestOnKeypad);
+    EXPECT_EQ(Pluck(EntriesOn("20240301"), "Money"), Value::array({largestOnKeypad}));
 }
 
 TEST_F(ServerBooks, FixedRecordsAreBookedOnceAMonthFromTheNextDayOn) {

@@ -226,6 +226,16 @@ TEST_F(Entries, MarkTheBudgetOfTheirDay) {
     EXPECT_EQ(Hub::GetTodaybudget("20240314"), 2);
 }
 
+TEST_F(Entries, UseUpABudgetThatTheyMeetToTheCent) {
+    Finish(Hub::AddFixedReceipt(1, Entry(31 * 70, IncomeLabel)));
+    Restart();
+    // In doubles, 70 - 69.8 - 0.2 is a little above 0.
+    Book(Today, {69.8});
+    EXPECT_EQ(Hub::GetTodaybudget("20240315"), 1);
+    Book(Today, {0.2});
+    EXPECT_EQ(Hub::GetTodaybudget("20240315"), 0);
+}
+
 class FixedRecordEdits : public Entries {
 protected:
     void SetUp() override {
