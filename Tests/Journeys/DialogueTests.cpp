@@ -1,6 +1,7 @@
 #include <set>
 
 #include "Platform/Device/Preferences.h"
+#include "Platform/Widgets/Label.h"
 #include "Scripts/Game/Hub/DataSetManager.h"
 #include "Scripts/Game/Network/NetworkManager.h"
 #include "Scripts/Game/PanelEventHandlerId.h"
@@ -124,6 +125,28 @@ TEST_F(Dialogue, EveryChatComesOnceBeforeAnyComesAgain) {
     EXPECT_EQ(chats.size(), 32u);
     const uint32_t again = Pick("Dialog");
     EXPECT_EQ(Preferences::GetString("DialogDialogue2"), std::to_string(again));
+}
+
+TEST_F(Dialogue, EveryLineFitsItsBoxEvenBesideTheLongestCatName) {
+    const std::string name = "一二三四五六七";
+    const auto fits = [&name](const char* box, const DialogueConfig& row) {
+        Label& line = *PanelManager::Find(PanelId::Dialogue)->Owner().Find(box)->GetComponent<Label>();
+        line.SetText(Text::Replace(row.Content, "/catname/", name));
+        return line.Measure(Axis::Vertical) <= line.GetTransform().GetRect().height;
+    };
+    std::set<uint32_t> inTheBubble;
+    Show(PanelId::Dialogue, "Custom|0");
+    for (int custom = 0; custom < 8; ++custom) {
+        const DialogueConfig& opening = *scripts.OpeningRow({"Custom", std::to_string(custom)});
+        for (uint32_t id = opening.DialogueBegin; id <= opening.DIalogueEnd; ++id) {
+            inTheBubble.insert(id);
+            EXPECT_TRUE(fits("Bubble/Box/Line", DialogueConfig::At(id))) << id;
+        }
+    }
+    PanelManager::Close(PanelId::Dialogue);
+    Show(PanelId::Dialogue, "Warning");
+    for (const DialogueConfig& row : DialogueConfig::All())
+        if (!inTheBubble.contains(row.Id)) EXPECT_TRUE(fits("Speak/Box/Line", row)) << row.Id;
 }
 
 TEST_F(Dialogue, TheShopkeeperCanActEveryLine) {
