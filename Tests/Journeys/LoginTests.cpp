@@ -1,4 +1,6 @@
+#include "Scripts/Panels/Guidance/GuidancePanel.h"
 #include "Scripts/Panels/Loading/LoadingPanel.h"
+#include "Scripts/Panels/Shared/Tutorial.h"
 #include "Tests/Support/Journey.h"
 
 namespace Tamberlis {
@@ -29,6 +31,25 @@ TEST_F(FirstScreen, ALateAnswerAndASecondTryPullOnce) {
     app->Wait(5);
     EXPECT_EQ(Requests("pullCats").Count(), 1);
     EXPECT_THAT(Drive::ShownPanels(), ElementsAre(PanelId::Loading, PanelId::Guidance));
+}
+
+TEST_F(FirstScreen, SkippingTheTutorialClaimsWhatItWouldHaveHandedOutAndGoesHome) {
+    Start();
+    app->Wait(1);
+    Tap(PanelId::Loading, Event::Login_QQ);
+    app->Wait(3);
+    RequestNames();
+    Tap(PanelId::Guidance, Panels::GuidancePanel::PanelEventId::jizhang);
+    app->Wait(3);
+
+    List<std::string> claims;
+    for (const auto& request : app->Network().TakeRequests()) {
+        if (request.Name == "qiandao") claims.push_back(request.Name);
+        if (request.Name == "lifeHuoDong") claims.push_back(Json::parse(request.Body)["a"]);
+    }
+    EXPECT_THAT(claims, ElementsAre("qiandao", "A1", "A2"));
+    EXPECT_THAT(Drive::ShownPanels(), ElementsAre(PanelId::Background, PanelId::MainPage));
+    EXPECT_FALSE(Panels::Tutorial::IsOn());
 }
 
 } // namespace
