@@ -18,8 +18,11 @@ public:
     explicit WrittenLayouts(Ref<std::map<std::string, std::string>> bodies) : bodies(std::move(bodies)) {}
 
     Task<ResBundle<>> LoadResource(std::string path, std::type_index) override {
+        const bool isFragment = path.starts_with("Res/Prefabs/UI/Fragments/");
+        if (isFragment && !bodies->contains(path)) co_return {path, nullptr};
         const bool isCanvas = path == UIManager::CANVAS_PREFAB_PATH;
-        const std::string xml = isCanvas ? Canvas : "<FixturePanel>" + (*bodies)[path] + "</FixturePanel>";
+        const std::string root = isFragment ? "FixtureFragment" : "FixturePanel";
+        const std::string xml = isCanvas ? Canvas : "<" + root + ">" + (*bodies)[path] + "</" + root + ">";
         co_return {path, New<Prefab>(LayoutElement::Parse(xml, path))};
     }
     Task<> Initialize() override { return {}; }
@@ -62,6 +65,10 @@ FixtureScreens::FixtureScreens() {
 
 void FixtureScreens::Write(const std::string& body) {
     (*bodies)[Format(PanelManager::PATH, "Fixture1")] = body;
+}
+
+void FixtureScreens::WriteFragment(const std::string& name, const std::string& body) {
+    (*bodies)[Format(PanelManager::FRAGMENT_PATH, name)] = body;
 }
 
 FixturePanel& FixtureScreens::Open(const std::string& body) {

@@ -59,6 +59,8 @@ protected:
     void Write(const std::string& body);
     /// The same, and shows it.
     FixturePanel& Open(const std::string& body);
+    /// Gives the fragment of that name a layout; one without stays missing.
+    void WriteFragment(const std::string& name, const std::string& body);
     static FixturePanel& Screen(int id) { return *PanelManager::Find(id).TryAs<FixturePanel>(); }
     static List<std::string> Texts();
 

@@ -108,5 +108,22 @@ TEST_F(ScreenLife, AFragmentHasItsOwnModelAndUnloadsWhenDestroyed) {
     EXPECT_EQ(unloads, 1);
 }
 
+TEST_F(ScreenLife, EachFragmentLoadIsANewCopyAndAMissingLayoutGivesNone) {
+    WriteFragment("Room", R"(<Label><UIBindText bindDataName="Text"/></Label>)");
+    const auto first = PanelManager::LoadFragment("Room");
+    const auto second = PanelManager::LoadFragment("Room");
+    const Handle<BasePanel> mine = Finish(first);
+    const Handle<BasePanel> other = Finish(second);
+    ASSERT_TRUE(mine && other && mine != other);
+    mine->GetDataSet()->Set("Text", "mine");
+    other->GetDataSet()->Set("Text", "other");
+    EXPECT_THAT(Texts(), testing::UnorderedElementsAre("mine", "other"));
+
+    for (int call = 0; call < 2; ++call) {
+        EXPECT_FALSE(Finish(PanelManager::LoadFragment("Gone")));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Fragment Gone 加载失败")));
+    }
+}
+
 } // namespace
 } // namespace Tamberlis
