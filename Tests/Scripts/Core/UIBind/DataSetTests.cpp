@@ -73,6 +73,28 @@ TEST_F(DataSets, DelayScopesKeepEveryChangeInOrderUntilTheOutermostCloses) {
     EXPECT_THAT(heard, ElementsAre("Ratio=0", "count=1", "Title=a", "count=0"));
 }
 
+TEST_F(DataSets, AChangeMadeDuringAFlushOvertakesTheRestAndEachBindingHearsOnce) {
+    bindings.BindHandler(*set, "count", [this](DataCell<>& cell, const Object& value) {
+        if (!cell.IsBinding && value == Object(1)) set->Title = "by handler";
+    });
+    const auto twice = New<DataCell<>>(*set, "Ratio", [this](DataCell<>&, const Object&) { heard.push_back("twice"); });
+    set->BindCell(twice, false);
+    set->BindCell(twice, false);
+    {
+        auto scope = set->DelaySendBindEvent();
+        set->count = 1;
+        set->Ratio = 2;
+    }
+    set->UnbindCell(*twice);
+    set->Ratio = 3;
+    EXPECT_THAT(heard, ElementsAre("count=1", "Title=by handler", "Ratio=2", "twice", "twice", "Ratio=3", "twice"));
+
+    bindings.BindHandler(*set, "Place", [this](DataCell<>& cell, const Object&) {
+        if (!cell.IsBinding) set->UnbindCell(cell);
+    });
+    EXPECT_THROW(set->Place = Vector2(1, 1), InvalidOperation);
+}
+
 TEST_F(DataSets, AFailedRefreshStillDeliversWhatItChanged) {
     EXPECT_THROW(set->RefreshData({{"count", 1}, {"Missing", 2}}), KeyNotFound);
     set->count = 2;
