@@ -1,4 +1,5 @@
 #include "Platform/Base/Format.h"
+#include "Scripts/Config/ShopItemsConfig.h"
 #include "Scripts/Game/Hub/DataSetManager.h"
 #include "Scripts/Game/Network/NetworkManager.h"
 #include "Scripts/Panels/Activity/ActivityPanel.h"
@@ -126,6 +127,48 @@ TEST_F(Rewards, TenAwardsAppearInTurnAndALaterAwardWaitsForThem) {
     Tap(PanelId::LuckyPrompt, Popup::CloseTip);
     Tap(PanelId::LuckyPrompt, Popup::Close);
     EXPECT_THAT(Texts(PanelId::LuckyPrompt), Contains("×33"));
+}
+
+TEST_F(Rewards, TheTipCardTellsWhatAnAwardIsEvenWithoutACat) {
+    StartAtHome();
+    DataSetManager::MyUser()->PetID = 0;
+    const auto supply = [](std::uint32_t id, std::int32_t ShopItemsConfig::* normalGain) {
+        const ShopItemsConfig& row = *ShopItemsConfig::GetConfig(id);
+        return std::pair{Format("{0}小时", row.Conserve / 3600), Format("+{0}", row.*normalGain)};
+    };
+    struct Case {
+        std::uint32_t Id;
+        std::pair<std::string, std::string> TimeAndGain;
+        /// Food, cleaning, toys, anything else.
+        int Background;
+    };
+    const Case cases[] = {
+        {1001001, supply(1001001, &ShopItemsConfig::Normal_Hungry), 0},
+        {2001001, supply(2001001, &ShopItemsConfig::Normal_Clean), 1},
+        {3001001, supply(3001001, &ShopItemsConfig::Normal_Mood), 2},
+        {DataSetManager::Fund, {}, 0},
+        {700101, {}, 3},
+        {80010101, {}, 3},
+        {1009999, {}, -1},
+        {89999999, {}, -1},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.Id);
+        DataSetManager::GetLuckyHearten(expected.Id, 1, PromptType::VideoAward);
+        app->Wait(0.5);
+        Tap(PanelId::LuckyPrompt, Popup::ShowTip);
+        const auto& card = Shown();
+        ASSERT_EQ(card.ActiveTips, expected.Background >= 0);
+        if (card.ActiveTips) {
+            EXPECT_NE(card.TextTipsName(), "");
+            EXPECT_EQ(std::pair(card.TextTipsTime(), card.TextTipsValue()), expected.TimeAndGain);
+            const bool backgrounds[] = {card.ActiveTipsBgClean, card.ActiveTipsBgToy, card.ActiveTipsBgFood,
+                                        card.ActiveBgOther};
+            for (int kind = 0; kind < 4; ++kind) EXPECT_EQ(backgrounds[kind], kind == expected.Background);
+            Tap(PanelId::LuckyPrompt, Popup::CloseTip);
+        }
+        Tap(PanelId::LuckyPrompt, Popup::Close);
+    }
 }
 
 TEST_F(Rewards, BoardsWithoutTheirDataAreEmptyAndOfferNoClaim) {
