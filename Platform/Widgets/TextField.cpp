@@ -11,6 +11,18 @@ namespace {
 
 constexpr double BlinkSeconds = 0.55;
 
+/// The nearest place between two characters, on the side towards which the caret moves. A secret is shown with a
+/// mark for each unit, so its steps can land within a character.
+int BetweenCharacters(std::string_view text, int position, bool forward) {
+    int at = 0;
+    for (const std::string& character : Text::Characters(text)) {
+        const int next = at + Text::Length(character);
+        if (next > position) return forward && at < position ? next : at;
+        at = next;
+    }
+    return at;
+}
+
 } // namespace
 
 void TextField::SetText(std::string value) {
@@ -93,7 +105,7 @@ void TextField::OnDisable() {
 }
 
 void TextField::MoveCaret(int position, bool selecting) {
-    caret = std::clamp(position, 0, Text::Length(text));
+    caret = BetweenCharacters(text, position, position > caret);
     if (!selecting) anchor = caret;
     Refresh();
     caretLit = false;

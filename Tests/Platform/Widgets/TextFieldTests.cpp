@@ -84,6 +84,19 @@ TEST_F(Typing, ASecretIsNeitherShownNorCopied) {
     EXPECT_EQ(field.ShownText(), "●●●●");
 }
 
+TEST_F(Typing, TheCaretOfASecretStepsOverWholeCharacters) {
+    const TextField& field = Focus("secret='true' text='a🐱b'");
+    Keyboard::Press(Key::Left);
+    Keyboard::Press(Key::Left);
+    Keyboard::Commit("1");
+    Keyboard::Press(Key::Right);
+    Keyboard::Commit("2");
+    Keyboard::Press(Key::End);
+    Keyboard::Press(Key::Left);
+    Keyboard::Press(Key::Backspace);
+    EXPECT_EQ(field.Text(), "a1🐱b");
+}
+
 } // namespace
 
 } // namespace Tamberlis
