@@ -16,6 +16,8 @@ TEST(TableStep, AMistakeIsReportedWithItsFileAndLine) {
         {"{ Id = 1, Likes = [7, 8] }", ":2: Likes refers to the missing row 8"},
         {"{ Id = -1 }", ":2: Id must be a whole number"},
         {"{ Id = 1, Price = 1.5 }", ":2: Price must be a whole number"},
+        {"{ Id = 1, Weight = 1e39 }", ":2: Weight must be a finite number"},
+        {"{ Id = 1, Weight = nan }", ":2: Weight must be a finite number"},
         {"{ Id = 1, Gender = 'Cat' }", ":2: Gender cannot be \"Cat\""},
         {"{ Id = 1, Template = 'none' }", ":2: no usable template none"},
         {"{ Id = 1,, }", ":2: "},

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -136,8 +138,10 @@ private:
     }
 
     uint32_t ReadFloat(const toml::node& node, const ColumnInfo& column) const {
-        Expect(node.is_number(), node, "{} must be a number", column.Name);
-        return std::bit_cast<uint32_t>(static_cast<float>(node.value_or(0.0)));
+        const double value = node.value_or(std::numeric_limits<double>::quiet_NaN());
+        const bool fits = std::abs(value) <= std::numeric_limits<float>::max();
+        Expect(node.is_number() && fits, node, "{} must be a finite number", column.Name);
+        return std::bit_cast<uint32_t>(static_cast<float>(value));
     }
 
     uint32_t ReadEnumName(const toml::node& node, const ColumnInfo& column) const {
