@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/ComponentKinds.h"
 #include "Scripts/Actors/BoySpine.h"
+#include "Scripts/Actors/CatBubble.h"
 #include "Scripts/Actors/CatManager.h"
 #include "Scripts/Actors/LuckyDrawSpine.h"
 #include "Scripts/Actors/ScreenCats.h"
@@ -12,6 +13,7 @@ namespace Tamberlis {
 void RegisterActors() {
     ComponentKinds::Add<BookKeepingCat>("BookKeepingCat");
     ComponentKinds::Add<BoySpine>("BoySpine");
+    ComponentKinds::Add<CatBubble>("CatBubble");
     ComponentKinds::Add<CatManager>("CatManager");
     ComponentKinds::Add<CatSpine>("CatSpine");
     ComponentKinds::Add<LuckyDrawCat>("LuckyDrawCat");

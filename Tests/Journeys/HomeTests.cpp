@@ -177,6 +177,21 @@ TEST_F(Home, OverlappingLoadsMakeOneCat) {
     EXPECT_EQ(layer.GetComponentsInChildren<CatSpine>().Count(), 1);
 }
 
+TEST_F(Home, TheWishBubbleStaysOnTheScreenWhereverTheCatStands) {
+    const auto& view = Model<Panels::BackgroundDataSet>(PanelId::Background);
+    SceneObject& bubble = *view.TransformIcon->Owner().Parent();
+    Transform& cat = bubble.Parent()->GetTransform();
+    ASSERT_TRUE(bubble.ActiveInHierarchy());
+    for (const float x : {-300.0f, 0.0f, 300.0f}) {
+        cat.SetLocalPosition({x, cat.LocalPosition().y, 0});
+        app->Wait(FrameLoop::FrameSeconds);
+        const Rect shown = bubble.GetTransform().WorldRect();
+        EXPECT_GE(shown.x, 0) << x;
+        EXPECT_LE(shown.x + shown.width, 750) << x;
+        EXPECT_EQ(shown.Center().x < cat.Position().x, x >= 0) << x;
+    }
+}
+
 TEST_F(Home, TheTitleCutsOnlyANameOfMoreThanFourteenCharacters) {
     const List<std::pair<std::string, std::string>> cases{
         {"", "橘子"},
