@@ -10,8 +10,11 @@ namespace Tamberlis {
 /// Chance for play, never for secrets. One seed gives the same numbers everywhere.
 class RandomSource {
 public:
-    RandomSource() : RandomSource(std::random_device()()) {}
-    explicit RandomSource(std::uint64_t seed) : engine(seed) {}
+    RandomSource() : engine(std::random_device()()) {}
+    explicit RandomSource(std::uint64_t seed) : engine(seed), repeatable(true) {}
+
+    /// Whether it was given its seed, as tests and the driver do, so that its numbers come again in the next run.
+    bool IsRepeatable() const { return repeatable; }
 
     std::uint64_t Next() { return engine(); }
     /// From 0 up to, but not including, 1.
@@ -25,6 +28,7 @@ public:
 
 private:
     std::mt19937_64 engine;
+    bool repeatable = false;
 };
 
 /// The main thread's source of chance.

@@ -45,6 +45,16 @@ bool KeyStore::IsEncrypted(std::string_view text) {
     return text.starts_with(Prefix);
 }
 
+std::string KeyStore::NewSecret(size_t bytes) {
+    if (sodium_init() < 0) throw InvalidOperation("The cryptographic library cannot start.");
+    Bytes secret(bytes);
+    randombytes_buf(secret.data(), secret.size());
+    std::string text(2 * bytes + 1, '\0');
+    sodium_bin2hex(text.data(), text.size(), secret.data(), secret.size());
+    text.pop_back();
+    return text;
+}
+
 std::optional<std::string> KeyStore::Decrypt(std::string_view text) {
     auto sealed = IsEncrypted(text) ? FromBase64(text.substr(Prefix.size())) : std::nullopt;
     if (!sealed || sealed->size() < Overhead) return std::nullopt;

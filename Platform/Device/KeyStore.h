@@ -17,6 +17,9 @@ public:
 
     /// Nothing when the text was not encrypted with this key, or was changed since.
     static std::optional<std::string> Decrypt(std::string_view text);
+
+    /// A new secret of that many bytes from the system's cryptographic source, in lower-case hexadecimal.
+    static std::string NewSecret(size_t bytes);
 };
 
 } // namespace Tamberlis

@@ -6,6 +6,7 @@
 #include "Platform/Base/Random.h"
 #include "Platform/Device/DataFolder.h"
 #include "Platform/Device/Files.h"
+#include "Platform/Device/KeyStore.h"
 #include "Platform/Tasks/Waits.h"
 #include "Scripts/Game/StandIns/Toast.h"
 
@@ -14,9 +15,12 @@ namespace {
 
 using Bridge = HskCallbackListerner;
 
-// The run's own chance, so that a seeded run repeats: the local server takes every login at its word anyway.
+// A seeded run keeps to its own chance, so that tests and the driver meet the same logins again. Any other run draws
+// the secret from the system: a server elsewhere knows the device by nothing else, and chance for play is guessable.
 std::string NewSecret() {
-    return fmt::format("{:016x}{:016x}", Random::Source().Next(), Random::Source().Next());
+    RandomSource& chance = Random::Source();
+    if (!chance.IsRepeatable()) return KeyStore::NewSecret(16);
+    return fmt::format("{:016x}{:016x}", chance.Next(), chance.Next());
 }
 
 std::string LoadSecret() {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Platform/Base/Md5.h"
 #include "Platform/Base/Random.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Desktop/CurlTransport.h"
@@ -9,6 +10,7 @@
 #include "Scripts/Game/Network/Request.h"
 #include "Scripts/Game/Services/SaveManager.h"
 #include "Scripts/Game/Settings.h"
+#include "Scripts/Game/StandIns/LocalAndroidLayer.h"
 #include "Server/GameServer.h"
 #include "Server/HttpFront.h"
 #include "Tests/Support/GameRun.h"
@@ -166,6 +168,31 @@ TEST_F(Login, LeavesNoSecretInTheDataFolderOrOnTheConsole) {
     for (const auto& secret : List<std::string>{token, digest, "qq-access-token", "qq-open-id"}) {
         EXPECT_FALSE(Text::Contains(written, secret)) << secret;
     }
+}
+
+TEST_F(Login, DrawsTheDeviceSecretFromTheSystemUnlessTheRunIsSeeded) {
+    const auto secretAfterLogin = [this](RandomSource chance) {
+        Random::Source() = chance;
+        std::filesystem::remove(folder / "device.id");
+        std::string answer;
+        LocalAndroidLayer layer;
+        layer.SetReceiver([&answer](const std::string& message) { answer = message; });
+        layer.CallOnField("", "", "LoginQQ");
+        Settle();
+        const std::string secret = AsText(ReadFile(folder / "device.id"));
+        EXPECT_THAT(answer, HasSubstr(Md5Hex(secret + "QQ")));
+        return secret;
+    };
+    const auto firstDraws = [](RandomSource chance) {
+        return fmt::format("{:016x}{:016x}", chance.Next(), chance.Next());
+    };
+
+    EXPECT_EQ(secretAfterLogin(RandomSource(7)), firstDraws(RandomSource(7)));
+    const RandomSource unseeded;
+    const std::string drawn = secretAfterLogin(unseeded);
+    EXPECT_EQ(drawn.size(), 32u);
+    EXPECT_NE(drawn, firstDraws(unseeded));
+    EXPECT_NE(drawn, secretAfterLogin(unseeded));
 }
 
 TEST_F(Login, WorksOverHttpsWithATrustedCertificate) {
