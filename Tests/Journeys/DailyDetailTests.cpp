@@ -75,6 +75,18 @@ TEST_F(DailyDetail, ADoubleTapDoesNotDeleteTheRowThatMovesUp) {
     EXPECT_THAT(OnServer(Today), ElementsAre(12, 8));
 }
 
+TEST_F(DailyDetail, DeletingTheLastRowEndsTheDeleteMode) {
+    Tap(Details, DetailsEvent::BtnAllDelete);
+    for (int left = 4; left > 0; --left) {
+        EXPECT_TRUE(DetailsModel().ActiveDeleteMode());
+        Tap(Details, DetailsEvent::BtnDeleteBill, 0);
+        app->Wait(0.5);
+    }
+    EXPECT_THAT(Listed(), IsEmpty());
+    EXPECT_FALSE(DetailsModel().ActiveDeleteMode());
+    EXPECT_THAT(OnServer(Today), IsEmpty());
+}
+
 TEST_F(DailyDetail, ALockedRowTakesNoChangeAndAnUnknownLabelCanBeReplaced) {
     app->Network().Reply("pullBills", R"({"20260301":{"arr":[
         {"Type":2,"Money":1,"RecordTime":1772330400,"Fake":1},{"Type":999,"Money":2,"RecordTime":1772326800}]}})");
