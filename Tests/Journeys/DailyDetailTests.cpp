@@ -75,7 +75,7 @@ TEST_F(DailyDetail, ADoubleTapDoesNotDeleteTheRowThatMovesUp) {
     EXPECT_THAT(OnServer(Today), ElementsAre(12, 8));
 }
 
-TEST_F(DailyDetail, DeletingTheLastRowEndsTheDeleteMode) {
+TEST_F(DailyDetail, AnEmptyDayTakesNoDeleteOrMarkMode) {
     Tap(Details, DetailsEvent::BtnAllDelete);
     for (int left = 4; left > 0; --left) {
         EXPECT_TRUE(DetailsModel().ActiveDeleteMode());
@@ -85,6 +85,11 @@ TEST_F(DailyDetail, DeletingTheLastRowEndsTheDeleteMode) {
     EXPECT_THAT(Listed(), IsEmpty());
     EXPECT_FALSE(DetailsModel().ActiveDeleteMode());
     EXPECT_THAT(OnServer(Today), IsEmpty());
+
+    Tap(Details, DetailsEvent::BtnAllDelete);
+    Tap(Details, DetailsEvent::BtnAllTurnGrey);
+    EXPECT_FALSE(DetailsModel().ActiveDeleteMode());
+    EXPECT_FALSE(DetailsModel().ActiveTurnGreyMode());
 }
 
 TEST_F(DailyDetail, ALockedRowTakesNoChangeAndAnUnknownLabelCanBeReplaced) {

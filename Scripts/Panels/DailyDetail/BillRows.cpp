@@ -98,7 +98,7 @@ void BillRows::Put(int row, Entry entry) {
 void BillRows::Remove(int row) {
     receipts_Sorted.RemoveAt(row);
     model->ListBills->RemoveAt(row);
-    // With the last row gone, a mode would only leave its "done" button with nothing to do.
+    // With the last row gone, a mode would only leave its "done" button with nothing to do (see RowModes).
     if (receipts_Sorted.empty()) model->ActiveDeleteMode = model->ActiveTurnGreyMode = false;
     OnChanged();
 }

@@ -28,7 +28,8 @@ void RowModes::CloseDelete(Row& row) {
 
 void RowModes::BtnAllDelete() const {
     BtnCloseAllTurnGrey();
-    model->ActiveDeleteMode = true;
+    // An empty day has nothing to delete, and would only swap the button for its "done" twin.
+    model->ActiveDeleteMode = !model->ListBills->Data().empty();
     for (const auto& row : model->ListBills->Data()) BtnDelete(*row);
 }
 
@@ -39,7 +40,7 @@ void RowModes::BtnCloseAllDelete() const {
 
 void RowModes::BtnAllTurnGrey() const {
     BtnCloseAllDelete();
-    model->ActiveTurnGreyMode = true;
+    model->ActiveTurnGreyMode = !model->ListBills->Data().empty();
     for (const auto& row : model->ListBills->Data()) Uncover(*row, row->ActiveTurnGrey, CanBeMarked(*row));
 }
 
