@@ -15,9 +15,13 @@ constexpr std::string_view Prefix = "sealed:";
 constexpr size_t NonceSize = crypto_secretbox_NONCEBYTES;
 constexpr size_t Overhead = NonceSize + crypto_secretbox_MACBYTES;
 
+void StartCryptography() {
+    if (sodium_init() < 0) throw InvalidOperation("The cryptographic library cannot start.");
+}
+
 struct DeviceKey {
     DeviceKey() {
-        if (sodium_init() < 0) throw InvalidOperation("The cryptographic library cannot start.");
+        StartCryptography();
         crypto_secretbox_keygen(Key.data());
         if (DataFolder::IsOpen()) LoadOrStore(DataFolder::Path() / "device.key");
     }
@@ -46,7 +50,7 @@ bool KeyStore::IsEncrypted(std::string_view text) {
 }
 
 std::string KeyStore::NewSecret(size_t bytes) {
-    if (sodium_init() < 0) throw InvalidOperation("The cryptographic library cannot start.");
+    StartCryptography();
     Bytes secret(bytes);
     randombytes_buf(secret.data(), secret.size());
     std::string text(2 * bytes + 1, '\0');
