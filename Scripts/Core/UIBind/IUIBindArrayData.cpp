@@ -25,7 +25,9 @@ void IUIBindArrayData::RefreshData(const List<Ref<UIDataSet>>& source) {
 
 void IUIBindArrayData::RemoveAt(int index) {
     BaseUIBindArray& container = EditableContainer();
-    elements.Remove(Item(index));
+    // By position: the same element may stand in the list more than once.
+    if (!elements.HasIndex(index)) throw ArgumentOutOfRange("index");
+    elements.RemoveAt(index);
     container.RemoveAt(index);
 }
 

@@ -39,6 +39,20 @@ TEST_F(Bindings, AListKeepsItsItemsAndRenumbersThem) {
     EXPECT_THAT(screen.Heard, ElementsAre("1@2", "1@3", "1@2"));
 }
 
+TEST_F(Bindings, ARemovalTakesItsPositionWhenAnElementIsListedTwice) {
+    auto& screen =
+        Open(std::string(R"(<Column name="List"><UIBindArray bindDataName="Rows"/>)") + RowButton + "</Column>");
+    auto& rows = screen.DataSet->Rows;
+    rows = {RowOf("a"), RowOf("b"), RowOf("c")};
+    rows->Insert(0, rows->Item(2));
+    rows->RemoveAt(3);
+    EXPECT_THAT(Texts(), ElementsAre("c", "a", "b"));
+    EXPECT_TRUE(rows[0].Text == "c" && rows[1].Text == "a" && rows[2].Text == "b");
+    EXPECT_TRUE(rows->Remove(rows->Item(0)));
+    EXPECT_THAT(Texts(), ElementsAre("a", "b"));
+    EXPECT_THROW(rows->RemoveAt(2), ArgumentOutOfRange);
+}
+
 TEST_F(Bindings, AFixedListCanBeRefreshedAgainButNotResized) {
     auto& screen = Open(std::string(R"(<Node><UIBindArrayConstant bindDataName="Rows" items="*"/>
         <Column><UIBindArray bindDataName="Cells"/>)") +
