@@ -2,6 +2,7 @@
 
 #include <any>
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,6 +79,11 @@ public:
     template <class T>
     T As() const;
 
+    /// The number of a 32-bit enumeration value, which a 32-bit integer may stand for; nothing for any other value.
+    std::optional<std::int32_t> EnumNumber() const {
+        return enumNumber ? std::optional(enumNumber(value)) : std::nullopt;
+    }
+
     /// The value as the user would read it; empty for none.
     std::string ToString() const;
 
@@ -98,6 +104,7 @@ private:
 
     std::any value;
     bool (*equal)(const std::any&, const std::any&) = nullptr;
+    std::int32_t (*enumNumber)(const std::any&) = nullptr;
 };
 
 template <class T>
@@ -129,6 +136,9 @@ void Object::Hold(T given) {
             return &a == &b;
         }
     };
+    if constexpr (std::is_enum_v<T> && sizeof(T) == sizeof(std::int32_t)) {
+        enumNumber = [](const std::any& held) { return static_cast<std::int32_t>(std::any_cast<T>(held)); };
+    }
 }
 
 template <class T>

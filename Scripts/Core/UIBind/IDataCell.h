@@ -34,7 +34,8 @@ public:
     bool IsBinding = false;
 };
 
-/// A cell that takes a T as it is, and any other value through a checked cast.
+/// A cell that takes a T as it is, and any other value through a checked cast. A 32-bit enumeration and an int each
+/// take the other's values.
 template <class T>
 class IDataCell : public IDataCell<> {
 public:
@@ -47,6 +48,8 @@ public:
             if (!value.HasValue()) return InvokeTyped("");
         } else if constexpr (std::is_enum_v<T>) {
             if (value.Is<int>()) return InvokeTyped(static_cast<T>(value.As<int>()));
+        } else if constexpr (std::is_same_v<T, int>) {
+            if (const auto number = value.EnumNumber()) return InvokeTyped(*number);
         }
         InvokeTyped(value.As<T>());
     }

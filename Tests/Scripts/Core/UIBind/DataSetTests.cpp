@@ -3,14 +3,18 @@
 #include "Platform/Base/Format.h"
 #include "Scripts/Core/UIBind/DataEventSet.h"
 #include "Scripts/Core/UIBind/DynamicDataSet.h"
+#include "Scripts/Core/UIBind/UIDataCell.h"
 
 namespace Tamberlis {
 namespace {
 
 using testing::ElementsAre;
 
+enum class Shade { Light, Dark = 7 };
+
 struct Sample : DataSet {
     Member<std::string> Title{this, "Title"};
+    Member<Shade> Tone{this, "Tone"};
     Member<int> count{this, "count"};
     Member<float> Ratio{this, "Ratio"};
     Member<Vector2> Place{this, "Place"};
@@ -51,7 +55,7 @@ TEST_F(DataSets, AnnounceOnlyRealChanges) {
 }
 
 TEST_F(DataSets, AreReachedByExactNameAndType) {
-    EXPECT_THAT(set->Keys(), ElementsAre("Any", "count", "Next", "Place", "Ratio", "Title"));
+    EXPECT_THAT(set->Keys(), ElementsAre("Any", "count", "Next", "Place", "Ratio", "Title", "Tone"));
     EXPECT_THROW(set->Set("Count", 1), KeyNotFound);
     EXPECT_THROW(set->Set("count", 1u), InvalidCast);
     EXPECT_THROW(set->Set("count", {}), NullReference);
@@ -112,6 +116,21 @@ TEST_F(DataSets, BridgesAndTypedHandlersFollowUntilDisposed) {
     bindings.Dispose();
     set->count = 5;
     EXPECT_EQ(last, 4);
+}
+
+TEST_F(DataSets, AnIntCellAndAnEnumerationCellTakeEachOthersValues) {
+    set->count = 7;
+    set->Tone = Shade::Dark;
+    List<std::string> got;
+    bindings.BindHandler<int>(*set, "Tone", [&](auto&, int value) { got.push_back("handler " + ToText(value)); });
+    bindings.BindHandler<Shade>(*set, "count", [&](auto&, Shade value) { got.push_back(ToText(int(value)) + "th"); });
+    const auto widget = New<UIDataCell<int, Transform>>(
+        *set, "Tone", [&](auto& cell, int value) { got.push_back(cell.SceneObject->Name() + " " + ToText(value)); },
+        SceneObject::Create("widget"));
+    bindings.BindHandler(widget);
+    set->Tone = Shade::Light;
+    EXPECT_THAT(got, ElementsAre("handler 7", "7th", "widget 7", "handler 0", "widget 0"));
+    EXPECT_THROW(bindings.BindHandler<int>(*set, "Ratio", [](auto&, int) {}), InvalidCast);
 }
 
 } // namespace
