@@ -57,7 +57,8 @@ void DataSetManager::SetBgAssembly(uint32_t roomId) {
 }
 
 List<Ref<IInventoryDataSet>>& DataSetManager::ListRandom(List<Ref<IInventoryDataSet>>& list) {
-    for (auto& stack : list) stack.swap(list[Random::Range(0, list.Count() - 1)]);
+    // Each position takes one of the stacks not yet placed, so every order is as likely as any other.
+    for (int index = 0; index < list.Count() - 1; ++index) list[index].swap(list[Random::Range(index, list.Count())]);
     return list;
 }
 

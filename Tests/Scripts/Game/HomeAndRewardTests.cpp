@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
+#include "Platform/Base/Format.h"
+#include "Platform/Base/Random.h"
 #include "Scripts/Config/ShopCatsConfig.h"
 #include "Scripts/Game/Hub/ShopDecorationManager.h"
 #include "Tests/Support/GameRun.h"
@@ -118,6 +123,29 @@ TEST_F(PlayedGame, ARoomIsFurnishedFromItsOwnPartsAndItsGiftClaimed) {
     Restart();
     EXPECT_THAT(*Hub::ShopItems()->ReachSuitIDS, ElementsAre("90020101"));
     EXPECT_THAT(tips, IsEmpty());
+}
+
+TEST(RandomFurnishing, ShufflesWithEveryOrderAsLikelyAsAnother) {
+    Random::Seed(7);
+    const auto order = [](List<uint32_t> ids) {
+        List<Ref<IInventoryDataSet>> stacks;
+        for (const auto id : ids) {
+            stacks.push_back(DataSetFactory::Instantiate<IInventoryDataSet>());
+            stacks.back()->Id = id;
+        }
+        std::string shuffled;
+        for (const auto& stack : Hub::ListRandom(stacks)) shuffled += ToText(stack->Id());
+        return shuffled;
+    };
+    std::map<std::string, int> seen;
+    for (int round = 0; round < 6000; ++round) ++seen[order({1, 2, 3})];
+    EXPECT_EQ(seen.size(), 6u);
+    for (const auto& [shuffled, count] : seen) EXPECT_NEAR(count, 1000, 150) << shuffled;
+    std::set<std::string> pairs;
+    for (int round = 0; round < 50; ++round) pairs.insert(order({1, 2}));
+    EXPECT_THAT(pairs, ElementsAre("12", "21"));
+    EXPECT_EQ(order({5}), "5");
+    EXPECT_EQ(order({}), "");
 }
 
 TEST_F(PlayedGame, BadElementsOfAPullAreSkippedAndABadReplyChangesNothing) {
