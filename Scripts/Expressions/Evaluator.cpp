@@ -32,8 +32,10 @@ Object RunNot(const LiteExpression& node) {
     return !operand.HasValue() && HostTypes::IsNullable(node.Type) ? Object() : Object(!operand.As<bool>());
 }
 
-Object RunBinary(const LiteExpression& node) {
-    const Object left = Interpreter::Run(node.Left);
+/// One operator, given the value of its left operand.
+Object Apply(const LiteExpression& node, const Object& left) {
+    if (node.ExpressionType == Kind::AndAlso) return left.As<bool>() && IsTrue(node.Right);
+    if (node.ExpressionType == Kind::OrElse) return left.As<bool>() || IsTrue(node.Right);
     const Object right = Interpreter::Run(node.Right);
     switch (node.ExpressionType) {
         case Kind::Equal: return AreEqual(node.Left->Type, left, right);
@@ -41,9 +43,19 @@ Object RunBinary(const LiteExpression& node) {
         case Kind::GreaterThan:
         case Kind::GreaterThanOrEqual:
         case Kind::LessThan:
-        case Kind::LessThanOrEqual: return Relate(node.ExpressionType, node.Left->Type, left, right);
+        case Kind::LessThanOrEqual: return Relate(node.ExpressionType, node.Left->Type, node.Right->Type, left, right);
         default: return Calculate(node.ExpressionType, node.Left->Type, left, right);
     }
+}
+
+/// A chain such as a + b - c is walked down its left operands in a loop rather than by nested calls, so that however
+/// long it is, only its other operands nest.
+Object RunBinary(const LiteExpression& node) {
+    List<const LiteExpression*> chain{&node};
+    while (chain.back()->Left->Right) chain.push_back(chain.back()->Left.get());
+    Object value = Interpreter::Run(chain.back()->Left);
+    for (auto link = chain.rbegin(); link != chain.rend(); ++link) value = Apply(**link, value);
+    return value;
 }
 
 } // namespace
@@ -52,8 +64,6 @@ Object Interpreter::Run(const Node& node) {
     switch (node->ExpressionType) {
         case Kind::Empty:
         case Kind::Constant: return node->Value;
-        case Kind::AndAlso: return IsTrue(node->Left) && IsTrue(node->Right);
-        case Kind::OrElse: return IsTrue(node->Left) || IsTrue(node->Right);
         case Kind::Conditional: return Run(node->Extra[IsTrue(node->Left) ? 0 : 1]);
         case Kind::Not: return RunNot(*node);
         case Kind::Negate: return Negated(node->Left->Type, Run(node->Left));

@@ -9,15 +9,40 @@ namespace {
 
 using Kind = ExpressionType;
 
-Node Make(LiteExpression node) {
-    List<Node> children = node.Extra;
-    children.insert(children.end(), {node.Left, node.Right});
-    for (const Node& child : children) {
-        if (!child) continue;
-        node.Depth = std::max(node.Depth, child->Depth + 1);
-        node.Size += child->Size;
+/// Frees a tree without a nested call for each level, so that a long chain cannot exhaust the stack. What other trees
+/// still share is left to them.
+void Release(const LiteExpression* node) {
+    std::vector<Node> orphans;
+    const auto adopt = [&orphans](const LiteExpression& parent) {
+        // The node is about to be freed, so taking its children changes nothing that can be seen.
+        auto& owner = const_cast<LiteExpression&>(parent);
+        for (Node* child : {&owner.Left, &owner.Right}) {
+            if (child->use_count() == 1) orphans.push_back(std::move(*child));
+        }
+        for (Node& child : owner.Extra) {
+            if (child.use_count() == 1) orphans.push_back(std::move(child));
+        }
+    };
+    adopt(*node);
+    delete node;
+    while (!orphans.empty()) {
+        const Node last = std::move(orphans.back());
+        orphans.pop_back();
+        adopt(*last);
     }
-    return New<const LiteExpression>(std::move(node));
+}
+
+Node Make(LiteExpression node) {
+    const auto count = [&node](const Node& child, int levels) {
+        if (!child) return;
+        node.Depth = std::max(node.Depth, child->Depth + levels);
+        node.Size += child->Size;
+    };
+    // The evaluator walks the left operands of an operator chain in a loop, so that link adds no level.
+    count(node.Left, node.Right ? 0 : 1);
+    count(node.Right, 1);
+    for (const Node& child : node.Extra) count(child, 1);
+    return Node(std::shared_ptr<const LiteExpression>(new LiteExpression(std::move(node)), Release));
 }
 
 Node MakeMember(Kind kind, Node instance, MemberInfo member, List<Node> arguments) {

@@ -54,8 +54,9 @@ struct LiteExpression {
     List<Node> Extra;
     /// The constant, or the Ref<const MemberInfo> to read or call.
     Object Value;
-    /// Of the tree below it, a shared node counting each time that it is used.
+    /// How deeply evaluating it nests, a shared node counting each time that it is used.
     int Depth = 1;
+    /// The number of nodes below it and itself, a shared node counting each time that it is used.
     int Size = 1;
 
     /// Any kind of two operands.

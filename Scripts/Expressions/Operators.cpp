@@ -82,11 +82,14 @@ Object Negated(Type type, const Object& operand) {
     });
 }
 
-bool Relate(ExpressionType relation, Type type, const Object& left, const Object& right) {
-    if (!left.HasValue() || !right.HasValue()) return TypeUtils::IsNullableType(type) ? false : throw NullReference();
+bool Relate(ExpressionType relation, Type leftType, Type rightType, const Object& left, const Object& right) {
+    if (!left.HasValue() || !right.HasValue()) {
+        if (TypeUtils::IsNullableType(leftType) || TypeUtils::IsNullableType(rightType)) return false;
+        throw NullReference();
+    }
     const Type actual = HostTypes::OfValue(left);
     if (actual->IsEnum() && actual == HostTypes::OfValue(right)) {
-        return Relate(relation, nullptr, actual->Underlying(left), actual->Underlying(right));
+        return Relate(relation, nullptr, nullptr, actual->Underlying(left), actual->Underlying(right));
     }
     if (!actual->Compare) throw InvalidCast();
     const int order = actual->Compare(left, right);

@@ -9,8 +9,9 @@ namespace Tamberlis::Expressions {
 /// The arithmetic and bitwise operators. Integers wrap round; a division by zero fails.
 Object Calculate(ExpressionType operation, Type type, const Object& left, const Object& right);
 Object Negated(Type type, const Object& operand);
-/// The four relations; one with a nullable that has no value is false.
-bool Relate(ExpressionType relation, Type type, const Object& left, const Object& right);
+/// The four relations, given the static types of both sides; one with a nullable that has no value, on either side,
+/// is false.
+bool Relate(ExpressionType relation, Type leftType, Type rightType, const Object& left, const Object& right);
 bool AreEqual(Type type, const Object& left, const Object& right);
 
 } // namespace Tamberlis::Expressions

@@ -51,6 +51,8 @@ private:
     Tokenizer tokenizer;
     Token token;
     int nesting = 0;
+    /// Where the text inside the latest opening parenthesis starts: a type's name there, alone, is a cast.
+    int castStart = -1;
 };
 
 } // namespace Tamberlis::Expressions

@@ -65,12 +65,14 @@ Node Parser::ParseTypeKeyword(Type type, int position) {
         type = HostTypes::Nullable(type);
         Advance();
     }
-    if (token.id == TokenId::CloseParen) return LiteExpression::Constant(CastTarget{type});
+    // Anywhere else, a type's name before ")" is misplaced, as before any other token but ".".
+    if (token.id == TokenId::CloseParen && position == castStart) return LiteExpression::Constant(CastTarget{type});
     Expect(TokenId::Dot, ErrorMessages::DotOrOpenParenExpected);
     return ParseMemberAccess(type, nullptr);
 }
 
 Node Parser::ParseParentheses() {
+    castStart = token.pos;
     const Node inner = ParseSegment();
     Expect(TokenId::CloseParen, ErrorMessages::CloseParenOrOperatorExpected);
     // A cast takes all that follows it: (int)a + b converts the sum.

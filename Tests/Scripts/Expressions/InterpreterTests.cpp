@@ -92,6 +92,11 @@ TEST_F(Expression, NullablesCompareByTheirValues) {
             {"a == null", "Boolean False"},
             {"gone == null", "Boolean True"},
             {"gone < 1", "Boolean False"},
+            {"1 >= gone", "Boolean False"},
+            {"null < x", "Boolean False"},
+            {"x <= null", "Boolean False"},
+            {"null > n", "Boolean False"},
+            {"gone >= null", "Boolean False"},
             {"gone ?? 7", "Int32 7"},
             {"n.HasValue && n.Value >= 1", "Boolean True"},
             {"blank?.Trim()", "none"}});
@@ -122,6 +127,8 @@ TEST_F(Expression, MistakesInTheTextAreNamedWithTheirPlace) {
             {"twice(1)", "No applicable method exists in type 'Not Allowed' (at index 0)."},
             {"s?.Length", "Neither of the types 'null' and 'Int32' converts to the other (at index 9)."},
             {"(string?)x", "Type 'String' has no nullable form (at index 1)."},
+            {"String.Concat(1, int)", "'.' or '(' expected (at index 20)."},
+            {"(x + int)", "'.' or '(' expected (at index 8)."},
             {"arr[1.5]", "Array index must be an integer expression (at index 3)."},
             {"18446744073709551616", "Invalid integer literal '18446744073709551616' (at index 0)."}});
 }
@@ -134,10 +141,28 @@ TEST_F(Expression, BadValuesFailWithoutACrash) {
             {"arr[3]", "IndexOutOfRange"},
             {"blank.Length", "NullReference"},
             {"-u", "Failure"}});
-    for (const char* step : {"(", "!", "1+", "s?.Trim()?."}) {
+    for (const char* step : {"(", "!", "-", "Math.Abs(", "a?1:", "s?.Trim()?."}) {
         const std::string text = Text::Join(std::vector<std::string>(5000, step), "");
         EXPECT_THAT(Outcome(Text::Replace(text, "?.s?.", "?.")), testing::HasSubstr("nested too deeply")) << step;
     }
+}
+
+TEST_F(Expression, LongFlatChainsAreNotNesting) {
+    const auto chain = [](int count, const std::string& step, const std::string& last) {
+        return Text::Join(std::vector<std::string>(count, step), "") + last;
+    };
+    EXPECT_EQ(Outcome(chain(1'000, "1+", "1")), "Int32 1001");
+    EXPECT_EQ(Outcome(chain(1'000, "x*2-", "x")), "Int32 -9985");
+    EXPECT_EQ(Outcome(chain(1'000, "false||", "a")), "Boolean True");
+    EXPECT_EQ(Outcome(chain(1'000, "a&&", "trap>0")), "Failure");
+    EXPECT_EQ(Outcome(chain(100, "(1+", "1") + std::string(100, ')')), "Int32 101");
+
+    // Far longer than a text may be: evaluating and freeing it must not recurse once for each link.
+    Node sum = LiteExpression::Constant(0);
+    for (int link = 0; link < 200'000; ++link)
+        sum = LiteExpression::Binary(ExpressionType::Add, sum, LiteExpression::Constant(1));
+    EXPECT_EQ(Interpreter::Run(sum), Object(200'000));
+    sum = nullptr;
 }
 
 TEST_F(Expression, RandomTokensGiveAValueOrAFailure) {
