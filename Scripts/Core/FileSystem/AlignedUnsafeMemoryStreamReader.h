@@ -15,7 +15,7 @@ public:
     explicit AlignedUnsafeMemoryStreamReader(ByteView bytes) : reader(bytes) {}
 
     void CheckSize(size_t size) const {
-        if (size > reader.Remaining()) throw InvalidData();
+        if (size > reader.Remaining()) throw InvalidData("The data ends too early.");
     }
 
     int32_t ReadInt() { return ReadStruct<int32_t>(); }
@@ -28,7 +28,8 @@ public:
     std::string ReadString() {
         CheckSize(2);
         size_t length = reader.Read<uint16_t>();
-        if (length > LongestString) throw InvalidData();
+        if (length > LongestString)
+            throw InvalidData("A text is longer than " + std::to_string(LongestString) + " bytes.");
         return AsText(Take(Aligned(2 + length) - 2).first(length));
     }
 

@@ -77,17 +77,25 @@ TEST_F(ConfigFiles, EveryKindOfColumnIsReadFromTheFileLayout) {
     EXPECT_EQ(TestConfig::GetConfig(TestConfig::Alias::Abc), nullptr);
 }
 
-TEST_F(ConfigFiles, ADamagedTableFailsTheLoadWithItsNameWhileTheOthersLoad) {
+TEST_F(ConfigFiles, ADamagedTableFailsTheLoadWithItsNameAndPlaceWhileTheOthersLoad) {
     const auto with = [&](size_t cell, int32_t value) {
         auto cells = Sample;
         cells.at(cell) = value;
         return cells;
     };
     const std::vector<int32_t> cutShort(Sample.begin(), Sample.end() - 1);
-    for (const auto& cells :
-         {cutShort, with(0, -1), with(0, INT32_MAX), with(7, INT32_MAX), with(5, 2), with(29, -1)}) {
+    const std::pair<std::vector<int32_t>, const char*> cases[] = {
+        {cutShort, "In the globals, column TestField6: the data ends too early."},
+        {with(0, -1), "In the count of pool 1: the data ends too early."},
+        {with(0, INT32_MAX), "In the count of pool 1: the data ends too early."},
+        {with(7, INT32_MAX), "In entry 1 of pool 3: the data ends too early."},
+        {with(5, 2), "In entry 1 of pool 2: it names index 2 of a pool of 2."},
+        {with(29, -1), "In row 1 (Id 2), column Str: it names index -1 of a pool of 2."},
+    };
+    for (const auto& [cells, reason] : cases) {
         WriteTestTable(cells);
-        EXPECT_THAT(LoadTables, testing::ThrowsMessage<InvalidData>(HasSubstr("config/testconfig.bytes")));
+        EXPECT_THAT(LoadTables, testing::ThrowsMessage<InvalidData>(
+                                    HasSubstr(std::string("Cannot load config/testconfig.bytes. ") + reason)));
         EXPECT_GT(TipsConfig::Count(), 0);
     }
 }
