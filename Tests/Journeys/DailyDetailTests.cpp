@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
+#include "Platform/Widgets/Label.h"
 #include "Tests/Support/BooksJourney.h"
 
 namespace Tamberlis {
@@ -10,6 +13,18 @@ using testing::IsEmpty;
 
 const DateTime Today(2026, 3, 2);
 constexpr int RefusalTip = 1;
+
+bool Within(Rect inner, Rect outer) {
+    constexpr float Slack = 0.5f;
+    return inner.x >= outer.x - Slack && inner.Max().x <= outer.Max().x + Slack && inner.y >= outer.y - Slack &&
+           inner.Max().y <= outer.Max().y + Slack;
+}
+
+bool Overlap(Rect one, Rect other) {
+    constexpr float Slack = 0.5f;
+    return one.x + Slack < other.Max().x && other.x + Slack < one.Max().x && one.y + Slack < other.Max().y &&
+           other.y + Slack < one.Max().y;
+}
 
 struct DailyDetail : BooksJourney {
     /// Each amount is its entry's hour.
@@ -176,6 +191,54 @@ TEST_F(DailyDetail, AMovedEntryIsNeverLost) {
         target = target.AddDays(1);
     }
     TakeErrors();
+}
+
+TEST_F(DailyDetail, ARowKeepsItsPlaceAndItsGreyInEveryMode) {
+    auto& rows = DetailsModel().ListBills;
+    for (const int row : {0, 2}) {
+        rows[row].TextTypeName = "一个名字很长很长的标签";
+        rows[row].TextMoney = "¥123456789012.99";
+        rows[row].TextTip = "一条很长很长很长很长很长很长很长很长的备注";
+    }
+    // The last takes the rows back to normal.
+    const std::optional<DetailsEvent> modes[]{
+        {}, DetailsEvent::BtnAllDelete, DetailsEvent::BtnAllTurnGrey, DetailsEvent::BtnCloseAllTurnGrey};
+    for (const auto& mode : modes) {
+        if (mode)
+            Tap(Details, *mode);
+        else
+            app->Wait(0.5);
+        const bool showsControl = mode == DetailsEvent::BtnAllDelete || mode == DetailsEvent::BtnAllTurnGrey;
+        for (int index = 0; index < rows->Count(); ++index) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(mode.value_or(DetailsEvent{})) << " row " << index);
+            const auto& row = rows[index];
+            const SceneObject& body = row.TransformNormal->Owner();
+            const Rect bodyRect = body.GetTransform().WorldRect();
+            const Rect rowRect = body.Parent()->GetTransform().WorldRect();
+            EXPECT_TRUE(Within(bodyRect, rowRect) && bodyRect.x == rowRect.x);
+            EXPECT_EQ(bodyRect.width == rowRect.width, !showsControl);
+            for (const auto& part : body.Children()) {
+                for (const Graphic* shown : part->GetComponentsInChildren<Graphic>())
+                    EXPECT_TRUE(Within(shown->GetTransform().WorldRect(), bodyRect)) << shown->Owner().Name();
+            }
+            const auto labels = body.GetComponentsInChildren<Label>();
+            for (int one = 0; one < labels.Count(); ++one) {
+                for (int other = one + 1; other < labels.Count(); ++other)
+                    EXPECT_FALSE(
+                        Overlap(labels[one]->GetTransform().WorldRect(), labels[other]->GetTransform().WorldRect()))
+                        << labels[one]->Text() << " | " << labels[other]->Text();
+            }
+
+            const auto& control = mode == DetailsEvent::BtnAllDelete ? row.TransformDele : row.TransformUnn;
+            ASSERT_EQ(control->Owner().ActiveInHierarchy(), showsControl);
+            if (!showsControl) continue;
+            EXPECT_FALSE(Overlap(control->WorldRect(), bodyRect));
+            if (row.ActiveGrey) {
+                const Rect grey = body.Parent()->Find("Grey")->GetTransform().WorldRect();
+                EXPECT_TRUE(Within(bodyRect, grey) && Within(control->WorldRect(), grey));
+            }
+        }
+    }
 }
 
 TEST_F(DailyDetail, ADayOfAnotherMonthIsPulledBeforeItIsShown) {

@@ -82,6 +82,7 @@ void RegisterTweenBinds() {
     ComponentKinds::Add<UIBindTweenTOLocalMoveX>("UIBindTweenTOLocalMoveX");
     ComponentKinds::Add<UIBindTweenTOLocalMoveY>("UIBindTweenTOLocalMoveY");
     ComponentKinds::Add<UIBindTweenTOMoveX>("UIBindTweenTOMoveX");
+    ComponentKinds::Add<UIBindTweenTOSizeX>("UIBindTweenTOSizeX");
 }
 
 void RegisterEvents() {

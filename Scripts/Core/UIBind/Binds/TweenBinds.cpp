@@ -2,6 +2,7 @@
 
 #include "Platform/Tween/Tweens.h"
 #include "Scripts/Core/Tweens/Extensions.h"
+#include "Scripts/Core/Tweens/TweenKinds.h"
 
 namespace Tamberlis::inline UIBind {
 
@@ -53,6 +54,19 @@ void UIBindTweenTOLocalMoveY::BindFunction(Cell& cell, const bool& away) {
     const auto jump = Tweens::LocalMove(*cell.Component, Origin(), 0);
     Move(jump, AxisY);
     jump->Complete();
+}
+
+void UIBindTweenTOSizeX::Describe(Fields& fields) {
+    UIBindTweenTO::Describe(fields);
+    fields.Add("SizeX", SizeX);
+}
+
+void UIBindTweenTOSizeX::BindFunction(Cell& cell, const bool& away) {
+    Transform& transform = *cell.Component;
+    if (!away && !originSize) return;
+    if (!originSize) originSize = transform.SizeDelta().x;
+    const Vector2 end{away ? SizeX : *originSize, transform.SizeDelta().y};
+    Move(Tweens::To(SizeDeltaOf(transform), end, Duration), AxisX);
 }
 
 void UIBindTweenTOMoveX::Describe(Fields& fields) {

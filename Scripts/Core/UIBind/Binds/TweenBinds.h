@@ -59,6 +59,19 @@ private:
     void BindFunction(Cell& cell, const bool& away) override;
 };
 
+/// Sets the width beyond the anchors, so that the side opposite the pivot moves and what is anchored there goes with
+/// it: true to SizeX, false back to what it was before the first change.
+class UIBindTweenTOSizeX : public UIBindTweenTO {
+public:
+    float SizeX = 0;
+
+private:
+    void Describe(Fields& fields) override;
+    void BindFunction(Cell& cell, const bool& away) override;
+
+    std::optional<float> originSize;
+};
+
 class UIBindTweenTOMoveX : public UIBindTweenTO {
 public:
     /// In the world.
